@@ -1,0 +1,48 @@
+# The programs in tools/content turn content/ into files below VELVANE_CONTENT_DIR:
+#
+#   data/      the data folder, which is staged beside the plug-ins
+#   embedded/  blocks that are compiled into the plug-in
+#
+# A build that cannot run those programs, or would run them slowly, borrows the folder of one that has.
+
+set(VELVANE_STAGE_DIR "${PROJECT_BINARY_DIR}/stage")
+
+if(VELVANE_PREBUILT_CONTENT)
+    set(VELVANE_CONTENT_DIR "${VELVANE_PREBUILT_CONTENT}")
+else()
+    set(VELVANE_CONTENT_DIR "${PROJECT_BINARY_DIR}/content")
+endif()
+file(MAKE_DIRECTORY "${VELVANE_CONTENT_DIR}/data")
+
+add_custom_target(velvane_content ALL)
+
+# velvane_make_content(<name> SOURCES <the program's sources> [LIBRARIES <targets>]
+#                      INPUTS <files in content/> OUTPUTS <files in the content folder> [ARGS <more>])
+#
+# Builds the program velvane-make-<name> and runs it as `<program> <content/> <content folder> <more>`
+# whenever it or an input changes. The target velvane_content_<name> stands for its outputs.
+function(velvane_make_content name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBRARIES;INPUTS;OUTPUTS;ARGS")
+    if(VELVANE_PREBUILT_CONTENT)
+        add_custom_target(velvane_content_${name})
+        return()
+    endif()
+
+    add_executable(velvane-make-${name} ${ARG_SOURCES})
+    target_link_libraries(velvane-make-${name} PRIVATE velvane_content_tools velvane_warnings ${ARG_LIBRARIES})
+
+    list(TRANSFORM ARG_INPUTS PREPEND "${PROJECT_SOURCE_DIR}/content/")
+    list(TRANSFORM ARG_OUTPUTS PREPEND "${VELVANE_CONTENT_DIR}/")
+    add_custom_command(OUTPUT ${ARG_OUTPUTS}
+        COMMAND velvane-make-${name} "${PROJECT_SOURCE_DIR}/content" "${VELVANE_CONTENT_DIR}" ${ARG_ARGS}
+        DEPENDS velvane-make-${name} ${ARG_INPUTS}
+        COMMENT "Making ${name}"
+        VERBATIM)
+    add_custom_target(velvane_content_${name} DEPENDS ${ARG_OUTPUTS})
+    add_dependencies(velvane_content velvane_content_${name})
+endfunction()
+
+add_custom_target(velvane_stage_data ALL
+    COMMAND "${CMAKE_COMMAND}" -E copy_directory "${VELVANE_CONTENT_DIR}/data" "${VELVANE_STAGE_DIR}/Mossvinde/Velvane"
+    VERBATIM)
+add_dependencies(velvane_stage_data velvane_content)

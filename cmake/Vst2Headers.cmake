@@ -1,0 +1,20 @@
+# Gives JUCE a VST2 interface: the SDK that was named, or else the free FST headers.
+
+if(VELVANE_VST2_SDK_DIR)
+    juce_set_vst2_sdk_path("${VELVANE_VST2_SDK_DIR}")
+    return()
+endif()
+
+find_path(VELVANE_FST_DIR fst.h PATHS /usr/include PATH_SUFFIXES pluginterfaces/fst NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
+# JUCE looks under pluginterfaces/vst2.x, and its hosting code takes the size of a speaker arrangement
+# to include eight speakers: with FST's open-ended array it would write past its allocation.
+foreach(header aeffect.h aeffectx.h fst.h)
+    file(READ "${VELVANE_FST_DIR}/${header}" text)
+    string(REPLACE "speakers[];" "speakers[8];" text "${text}")
+    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/vst2/pluginterfaces/vst2.x/${header}" CONTENT "@text@" @ONLY)
+endforeach()
+juce_set_vst2_sdk_path("${PROJECT_BINARY_DIR}/vst2")
+
+# FST warns about each constant whose value it does not know, and JUCE names them all.
+target_compile_options(juce_vst2_sdk INTERFACE $<$<CXX_COMPILER_ID:GNU,Clang>:-Wno-cpp -Wno-deprecated-declarations>)
