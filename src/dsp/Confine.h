@@ -1,0 +1,21 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace velvane
+{
+
+/** Sets what is not finite to 0 and holds the rest within +-limit. True when nothing had to change. */
+inline bool confine(std::span<float> samples, float limit)
+{
+    if (std::ranges::all_of(samples, [limit](float x) { return std::abs(x) <= limit; }))
+        return true;
+
+    for (float& x : samples)
+        x = std::isfinite(x) ? std::clamp(x, -limit, limit) : 0.0f;
+    return false;
+}
+
+} // namespace velvane

@@ -1,0 +1,172 @@
+#pragma once
+
+// Polynomial sine, cosine, exponential and logarithm on four lanes, good to about one part in 10^7,
+// and the decibel conversions.
+
+#include "dsp/Float4.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace velvane
+{
+
+inline constexpr float pi = std::numbers::pi_v<float>;
+inline constexpr float twoPi = 2.0f * pi;
+
+namespace detail
+{
+
+/** Horner's rule, highest power first. */
+template <typename... Coefficients>
+Float4 polynomial(Float4 x, float highest, Coefficients... lower)
+{
+    Float4 y = highest;
+    ((y = y * x + lower), ...);
+    return y;
+}
+
+inline Float4 flipSign(Float4 x, __m128 signBits)
+{
+    return _mm_xor_ps(x.v, signBits);
+}
+
+/** An angle's magnitude as an even number of octants plus a rest within +-pi/4. */
+struct ReducedAngle
+{
+    explicit ReducedAngle(Float4 x)
+    {
+        Float4 y = abs(x);
+        octants = _mm_cvttps_epi32((y * 1.27323954f).v);
+        octants = _mm_and_si128(_mm_add_epi32(octants, _mm_set1_epi32(1)), _mm_set1_epi32(~1));
+
+        // pi/4 in three pieces, so that each product is exact.
+        const Float4 q = _mm_cvtepi32_ps(octants);
+        y = ((y - q * 0.78515625f) - q * 2.4187564849853515625e-4f) - q * 3.77489497744594108e-8f;
+
+        const Float4 z = y * y;
+        restCos =
+            polynomial(z, 2.443315711809948e-5f, -1.388731625493765e-3f, 4.166664568298827e-2f) * z * z -
+            z * 0.5f + 1.0f;
+        restSin = polynomial(z, -1.9515295891e-4f, 8.3321608736e-3f, -1.6666654611e-1f) * z * y + y;
+    }
+
+    /** The sine of the magnitude turned on by an even number of octants. */
+    Float4 sine(int moreOctants) const
+    {
+        const __m128i j = _mm_add_epi32(octants, _mm_set1_epi32(moreOctants));
+        const __m128i nearZeroCrossing =
+            _mm_cmpeq_epi32(_mm_and_si128(j, _mm_set1_epi32(2)), _mm_setzero_si128());
+        const __m128i secondHalf = _mm_slli_epi32(_mm_and_si128(j, _mm_set1_epi32(4)), 29);
+        return flipSign(select({_mm_castsi128_ps(nearZeroCrossing)}, restSin, restCos),
+                        _mm_castsi128_ps(secondHalf));
+    }
+
+    __m128i octants;
+    Float4 restSin, restCos;
+};
+
+inline __m128 signBits(Float4 x)
+{
+    return _mm_and_ps(x.v, _mm_set1_ps(-0.0f));
+}
+
+// ln 2 in two pieces, so that the product with a whole number is exact.
+inline constexpr float ln2High = 0.693359375f;
+inline constexpr float ln2Low = -2.12194440e-4f;
+
+} // namespace detail
+
+struct SinCos4
+{
+    Float4 sin, cos;
+};
+
+inline SinCos4 fastSinCos4(Float4 x)
+{
+    const detail::ReducedAngle angle(x);
+    return {detail::flipSign(angle.sine(0), detail::signBits(x)), angle.sine(2)};
+}
+
+inline Float4 fastSin4(Float4 x)
+{
+    return detail::flipSign(detail::ReducedAngle(x).sine(0), detail::signBits(x));
+}
+
+inline Float4 fastCos4(Float4 x)
+{
+    return detail::ReducedAngle(x).sine(2);
+}
+
+inline Float4 fastTan4(Float4 x)
+{
+    const auto [sin, cos] = fastSinCos4(x);
+    return sin / cos;
+}
+
+/** The argument is held within +-88.376, where the result fits a float. */
+inline Float4 fastExp4(Float4 x)
+{
+    constexpr float limit = 88.3762626647949f;
+    x = max(min(x, limit), -limit);
+
+    const Float4 f = x * 1.44269504088896341f + 0.5f;
+    Float4 n = truncate(f);
+    n -= where(n > f, 1.0f);
+    n = min(n, 127.0f); // at the limit itself f rounds up to 128, and 2^128 is no float
+    x = x - n * detail::ln2High - n * detail::ln2Low;
+
+    const Float4 p = detail::polynomial(x, 1.9875691500e-4f, 1.3981999507e-3f, 8.3334519073e-3f,
+                                        4.1665795894e-2f, 1.6666665459e-1f, 5.0000001201e-1f);
+    const __m128i twoToTheN = _mm_slli_epi32(_mm_add_epi32(_mm_cvttps_epi32(n.v), _mm_set1_epi32(127)), 23);
+    return (p * (x * x) + x + 1.0f) * _mm_castsi128_ps(twoToTheN);
+}
+
+/** Lanes at or below 0 give NaN. */
+inline Float4 fastLog4(Float4 x)
+{
+    const Mask4 invalid = x <= 0.0f;
+    const __m128i bits = _mm_castps_si128(max(x, 1.17549435e-38f).v);
+
+    Float4 e = _mm_cvtepi32_ps(_mm_sub_epi32(_mm_srli_epi32(bits, 23), _mm_set1_epi32(126)));
+    const Float4 m =
+        _mm_or_ps(_mm_castsi128_ps(_mm_and_si128(bits, _mm_set1_epi32(0x007fffff))), _mm_set1_ps(0.5f));
+
+    const Mask4 low = m < 0.70710678f;
+    e -= where(low, 1.0f);
+    const Float4 t = m + where(low, m) - 1.0f;
+
+    const Float4 p = detail::polynomial(t, 7.0376836292e-2f, -1.1514610310e-1f, 1.1676998740e-1f,
+                                        -1.2420140846e-1f, 1.4249322787e-1f, -1.6668057665e-1f,
+                                        2.0000714765e-1f, -2.4999993993e-1f, 3.3333331174e-1f) *
+                     t;
+    const Float4 z = t * t;
+    const Float4 result = p * z + e * detail::ln2Low - z * 0.5f + t + e * detail::ln2High;
+    return _mm_or_ps(result.v, invalid.bits);
+}
+
+/** For positive bases. */
+inline Float4 fastPow4(Float4 base, Float4 exponent)
+{
+    return fastExp4(fastLog4(base) * exponent);
+}
+
+inline constexpr float nepersPerDb = 0.115129255f;
+inline constexpr float silenceDb = -100.0f;
+
+inline float dbToGain(float db)
+{
+    return std::exp(db * nepersPerDb);
+}
+
+inline Float4 dbToGain4(Float4 db)
+{
+    return fastExp4(db * nepersPerDb);
+}
+
+inline float gainToDb(float gain)
+{
+    return gain <= 1e-5f ? silenceDb : 20.0f * std::log10(gain);
+}
+
+} // namespace velvane

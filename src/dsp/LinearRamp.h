@@ -1,0 +1,56 @@
+#pragma once
+
+// Moves a value to its target in equal steps. Set the target once a block, as often as you like, and
+// call next() once a sample.
+
+namespace velvane
+{
+
+struct LinearRamp
+{
+    static constexpr int defaultSteps = 256;
+
+    float current = 0.0f;
+    float target = 0.0f;
+    float step = 0.0f;
+    int countdown = 0;
+    int steps = 0;
+
+    void reset(float value, int newSteps = defaultSteps) { *this = {value, value, 0.0f, 0, newSteps}; }
+
+    /** The present target again does not restart a glide. */
+    void setTarget(float value)
+    {
+        if (value == target)
+            return;
+
+        if (steps <= 0)
+        {
+            reset(value, steps);
+            return;
+        }
+
+        target = value;
+        countdown = steps;
+        step = (value - current) / static_cast<float>(steps);
+    }
+
+    void setTarget(float value, int newSteps)
+    {
+        steps = newSteps;
+        setTarget(value);
+    }
+
+    bool isMoving() const { return countdown > 0; }
+
+    float next()
+    {
+        if (!isMoving())
+            return target;
+
+        --countdown;
+        return current += step;
+    }
+};
+
+} // namespace velvane
