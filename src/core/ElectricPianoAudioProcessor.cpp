@@ -1,0 +1,66 @@
+#include "core/ElectricPianoAudioProcessor.h"
+
+namespace velvane
+{
+namespace
+{
+
+// Room for some 7000 events in one block, far more than a host sends.
+constexpr size_t sliceMidiBytes = 64 * 1024;
+
+void detuneAtRandom(PianoModel& model)
+{
+    juce::Random random;
+    for (float& detune : model.keyDetune)
+        detune = static_cast<float>(random.nextInt(32768)) / 16383.5f - 1.0f;
+}
+
+} // namespace
+
+ElectricPianoAudioProcessor::ElectricPianoAudioProcessor()
+    : juce::AudioProcessor(BusesProperties().withOutput("Output", juce::AudioChannelSet::stereo(), true))
+{
+    for (const auto& spec : parameterSpecs)
+        addParameter(createHostParameter(spec).release());
+
+    detuneAtRandom(loadedPianoModel);
+    pianoModel = loadedPianoModel;
+}
+
+void ElectricPianoAudioProcessor::prepareToPlay(double sampleRate, int maximumExpectedSamplesPerBlock)
+{
+    const int maxBlockSize = std::max(maximumExpectedSamplesPerBlock, 1);
+    currentSampleRate = static_cast<float>(sampleRate);
+
+    for (auto* buffer : {&monoBuffer, &layerBuffer})
+    {
+        buffer->setSize(1, maxBlockSize);
+        buffer->clear();
+    }
+    frameBuffer.assign(static_cast<size_t>(maxBlockSize), Float4());
+    sliceMidi.ensureSize(sliceMidiBytes);
+
+    synth.prepare(sampleRate, maxBlockSize);
+
+    designVoicingFilters();
+    layerEq.reset();
+    layerEqPipeline = Float4();
+    preDrivePeak.reset();
+    postDrivePeak.reset();
+
+    outputGain.reset(getParameterValue(Parameter::outputGain));
+    for (auto& peak : outputPeaks)
+        peak = 0.0f;
+}
+
+bool ElectricPianoAudioProcessor::isBusesLayoutSupported(const BusesLayout& layouts) const
+{
+    return layouts.getMainOutputChannelSet() == juce::AudioChannelSet::stereo();
+}
+
+float ElectricPianoAudioProcessor::getParameterValue(Parameter parameter) const
+{
+    return readHostParameter(*getParameters()[indexOf(parameter)]);
+}
+
+} // namespace velvane

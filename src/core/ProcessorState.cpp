@@ -1,0 +1,45 @@
+#include "core/ElectricPianoAudioProcessor.h"
+
+#include "core/StateBlob.h"
+
+namespace velvane
+{
+
+void ElectricPianoAudioProcessor::storeState(juce::MemoryBlock& destination, bool /*forPreset*/)
+{
+    const std::scoped_lock lock(stateMutex);
+
+    StateBlob state;
+    std::ranges::transform(getParameters(), state.parameters.begin(),
+                           &juce::AudioProcessorParameter::getValue);
+    state.pianoId = selectedPianoId;
+    state.settings = settings.store();
+    state.appendTo(destination);
+}
+
+void ElectricPianoAudioProcessor::restoreState(const void* data, int size, bool /*fromPreset*/)
+{
+    const std::scoped_lock lock(stateMutex);
+
+    StateBlob state;
+    state.settings = settings.store();
+    const int numParametersRead = state.readFrom(data, size);
+
+    for (int i = 0; i < numParametersRead; ++i)
+        restoreHostParameter(*getParameters()[i], state.parameters[static_cast<size_t>(i)]);
+
+    selectedPianoId = state.pianoId;
+    settings.restore(state.settings);
+
+    sendChangeMessage();
+}
+
+void ElectricPianoAudioProcessor::loadPianoModel(const juce::MemoryBlock& blob)
+{
+    const std::scoped_lock lock(stateMutex);
+
+    loadedPianoModel.load(blob.getData(), static_cast<int>(blob.getSize()));
+    pianoModelHandOver.publish(loadedPianoModel.playable());
+}
+
+} // namespace velvane

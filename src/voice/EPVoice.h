@@ -1,0 +1,80 @@
+#pragma once
+
+// One note: a carrier whose phase a modulator shifts, a bell-like partial, and a pickup filter. All of
+// it is set up from the piano model when the key goes down.
+
+#include "voice/EPOperator.h"
+#include "voice/PianoModel.h"
+#include "voice/SettingsBlock.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <vector>
+
+namespace velvane
+{
+
+class EPVoiceDelegate
+{
+public:
+    virtual ~EPVoiceDelegate() = default;
+
+    /** The carrier's envelope, 0..1, at a sample counted from the start of the voice's last render. */
+    virtual float getEnvelopeLevel(int sampleIndex) const = 0;
+};
+
+class EPVoice final : public juce::SynthesiserVoice, public EPVoiceDelegate
+{
+public:
+    static constexpr float toneGain = 0.1f; // a 20 dB pad: 64 voices share one bus
+    static constexpr float partialGain = 0.002f;
+
+    /** Keeps both references. */
+    EPVoice(const PianoModel& model, const SettingsBlock& settings);
+
+    void prepare(float newSampleRate, int maxBlockSize);
+
+    bool canPlaySound(juce::SynthesiserSound* sound) override { return sound != nullptr; }
+    void startNote(int note, float velocity, juce::SynthesiserSound*, int pitchWheel) override;
+    void stopNote(float velocity, bool allowTailOff) override;
+    void pitchWheelMoved(int) override {}
+    void controllerMoved(int, int) override {}
+
+    /** Adds the voice to channel 0. */
+    void renderNextBlock(juce::AudioBuffer<float>& output, int startSample, int numSamples) override;
+    using juce::SynthesiserVoice::renderNextBlock;
+
+    float getEnvelopeLevel(int sampleIndex) const override;
+
+private:
+    float frequencyOf(int note) const;
+    void startCarrier(int note, float velocity, float frequencyHz);
+    void startModulator(int note, float velocity, float frequencyHz);
+    void startPartial(int note, float velocity, float frequencyHz);
+    void startPickup(int note, float velocity, float frequencyHz);
+
+    /** False when there is nothing to render. A voice whose release has ended frees itself here. */
+    bool beginBlock();
+
+    const PianoModel& model;
+    const SettingsBlock& settings;
+    float sampleRate = 44100.0f;
+
+    EPCarrier carrier{2.0f, 15000.0f, 0.0f, 80.0f};
+    EPModulator modulator{0.0f, 5000.0f, 0.0f, 40.0f};
+    EPCarrier partial{2.0f, 600.0f, 0.0f, 100.0f};
+    BiquadFilter pickup;
+
+    float carrierSaturation = 0.0f;
+    float envelopeExponent = 1.0f;
+    float keyGain = 1.0f;
+    float feedback = 0.0f;
+    float depth = 0.0f;
+    float depthScale = 1.0f;
+    float partialLevelAtNoteOn = 0.0f;
+    bool released = false;
+
+    std::vector<float> envelopeLevels;
+};
+
+} // namespace velvane

@@ -1,0 +1,49 @@
+#pragma once
+
+// Reads little-endian 32-bit words from bytes that may end anywhere.
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <span>
+
+namespace velvane
+{
+
+static_assert(std::endian::native == std::endian::little, "Stored words are copied as they lie");
+
+class WordReader
+{
+public:
+    WordReader(const void* data, int size)
+        : rest(static_cast<const std::byte*>(data),
+               data != nullptr && size > 0 ? static_cast<size_t>(size) : 0)
+    {
+    }
+
+    bool isAtEnd() const { return rest.empty(); }
+
+    /** A word that is not all there reads as 0. */
+    template <typename Word>
+    Word read()
+    {
+        static_assert(sizeof(Word) == 4);
+        Word word{};
+        return readOver(word) ? word : Word{};
+    }
+
+    /** Lays as many bytes as are left over the start of the record. True when they covered it. */
+    template <typename Record>
+    bool readOver(Record& record)
+    {
+        const size_t count = std::min(sizeof record, rest.size());
+        std::ranges::copy(rest.first(count), std::as_writable_bytes(std::span(&record, 1)).begin());
+        rest = rest.subspan(count);
+        return count == sizeof record;
+    }
+
+private:
+    std::span<const std::byte> rest;
+};
+
+} // namespace velvane

@@ -1,0 +1,140 @@
+#include "content/ModelWriter.h"
+#include "core/ElectricPianoAudioProcessor.h"
+#include "support/Performance.h"
+
+#include <gtest/gtest.h>
+
+namespace velvane
+{
+namespace
+{
+
+using namespace test;
+
+Signal processOnce(juce::AudioProcessor& processor, int numSamples, juce::MidiBuffer midi = {})
+{
+    juce::AudioBuffer<float> buffer(2, numSamples);
+    juce::FloatVectorOperations::fill(buffer.getWritePointer(0), 1.0f, numSamples);
+    processor.processBlock(buffer, midi);
+    return {buffer.getReadPointer(0), buffer.getReadPointer(0) + numSamples};
+}
+
+juce::MidiBuffer keyDown(int key, int velocity, int position)
+{
+    juce::MidiBuffer midi;
+    midi.addEvent(juce::MidiMessage::noteOn(1, key, static_cast<juce::uint8>(velocity)), position);
+    return midi;
+}
+
+TEST(Processor, TakesOnlyAStereoOutput)
+{
+    ElectricPianoAudioProcessor processor;
+    using Set = juce::AudioChannelSet;
+    for (const auto& set : {Set::mono(), Set::stereo(), Set::quadraphonic()})
+        EXPECT_EQ(processor.checkBusesLayoutSupported({{}, {set}}), set == Set::stereo());
+}
+
+TEST(Processor, IsSilentBeforeItIsPrepared)
+{
+    ElectricPianoAudioProcessor processor;
+    EXPECT_EQ(peakOf(processOnce(processor, 512, keyDown(60, 100, 0))), 0.0);
+}
+
+TEST(Processor, ABlockLongerThanAnnouncedSoundsLikeSeveralShortOnes)
+{
+    auto performance = Performance(48000.0, 64).note(60, 100, 0.002, 0.07).note(67, 60, 0.0415, 0.09);
+    ElectricPianoAudioProcessor regular, surprised;
+    const Signal expected = performance.render(regular, 0.2).left;
+
+    performance.prepare(surprised);
+    performance.blockSize = 64 * 50;
+    EXPECT_EQ(performance.play(surprised, 0.2).left, expected);
+    EXPECT_GT(peakOf(expected), 0.01);
+}
+
+TEST(Processor, EventsOutsideTheBlockAreMovedIntoIt)
+{
+    for (const auto& [outside, inside] : {std::pair(-5, 0), {9000, 255}})
+    {
+        std::vector<Signal> outputs;
+        for (const int position : {outside, inside})
+        {
+            ElectricPianoAudioProcessor processor;
+            Performance().prepare(processor);
+            processOnce(processor, 256, keyDown(60, 100, position));
+            outputs.push_back(processOnce(processor, 2048));
+        }
+        EXPECT_EQ(outputs[0], outputs[1]);
+        EXPECT_GT(peakOf(outputs[0]), 0.01);
+    }
+}
+
+TEST(Processor, ShowsHeldKeysAndTheSignedPeak)
+{
+    ElectricPianoAudioProcessor processor;
+    Performance().prepare(processor);
+
+    auto midi = keyDown(60, 99, 0);
+    const juce::uint8 noSuchKey[] = {0x90, 0xc8, 0x40};
+    midi.addEvent(noSuchKey, 3, 0);
+    processOnce(processor, 0, midi);
+    EXPECT_EQ(processor.heldVelocities[60], 99);
+
+    const Signal output = processOnce(processor, 4096);
+    EXPECT_EQ(processor.outputPeaks[0], std::ranges::max(output));
+
+    processOnce(processor, 16, keyDown(60, 0, 3));
+    EXPECT_EQ(processor.heldVelocities[60], 0);
+}
+
+TEST(Processor, OutputGainRampsAcrossOneBlock)
+{
+    ElectricPianoAudioProcessor steady, faded;
+    for (auto* processor : {&steady, &faded})
+        Performance().note(60, 100, 0.0, 1.0).render(*processor, 0.1);
+
+    faded.getParameters()[indexOf(Parameter::outputGain)]->setValue(0.0f);
+    Signal expected = processOnce(steady, 256);
+    for (size_t i = 0; i < expected.size(); ++i)
+        expected[i] *= static_cast<float>(255 - i) / 256.0f;
+
+    EXPECT_LT(differenceDb(processOnce(faded, 256), expected), -100.0);
+    EXPECT_EQ(peakOf(processOnce(faded, 256)), 0.0);
+}
+
+TEST(Processor, ADamagedPianoDoesNoHarmAndAGoodOnePlaysAfterIt)
+{
+    const auto good = writeModelBlob({});
+    const auto phrase =
+        Performance().note(30, 127, 0.0, 0.05).note(60, 1, 0.0, 0.05).note(100, 90, 0.01, 0.05);
+    const float badValues[] = {NAN, INFINITY, -INFINITY, 0.0f, -0.0f, -1.0f, 1e30f, -1e30f, 1e-30f};
+
+    ElectricPianoAudioProcessor processor;
+    processor.loadPianoModel(good);
+    const double goodLevel = rmsOf(phrase.render(processor, 0.1).left);
+
+    juce::Random random(2);
+    for (int round = 0; round < 100; ++round)
+    {
+        auto damaged = good;
+        const std::span words(static_cast<float*>(damaged.getData()), damaged.getSize() / 4);
+        for (float& word : words)
+            if (random.nextInt(100) <= round)
+                word = badValues[random.nextInt(static_cast<int>(std::size(badValues)))];
+
+        processor.loadPianoModel(damaged);
+        ASSERT_LE(peakOf(phrase.play(processor, 0.1).left), 16.0) << round;
+    }
+
+    // A voice keeps the release time that it started with, and the longest is a minute to fall 60 dB.
+    processor.loadPianoModel(good);
+    auto everyVoice = Performance();
+    for (int key = 0; key < 2 * EPSynth::numVoices; ++key)
+        everyVoice.note(key, 1, 0.0, 0.01);
+    everyVoice.play(processor, 3.0);
+
+    EXPECT_NEAR(toDb(rmsOf(phrase.play(processor, 0.1).left) / goodLevel), 0.0, 0.5);
+}
+
+} // namespace
+} // namespace velvane
