@@ -1,78 +1,127 @@
 #include "content/Recipe.h"
 
+#include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 namespace velvane
 {
 
-bool RecipeSection::has(const juce::String& name) const
+bool RecipeSection::has(const juce::String& key) const
 {
-    return std::ranges::find(lines, name, &Line::name) != lines.end();
+    return std::ranges::any_of(lines, [&](const auto& line) { return line.key == key; });
 }
 
-juce::String RecipeSection::text(const juce::String& name) const
+juce::String RecipeSection::text(const juce::String& key) const
 {
-    const auto line = std::ranges::find(lines, name, &Line::name);
+    const auto line = std::ranges::find(lines, key, &Line::key);
     if (line == lines.end())
-        fail(name + " is missing");
+        fail("there is no " + key.quoted());
 
     line->wasRead = true;
     return line->value;
 }
 
-std::vector<double> RecipeSection::numbers(const juce::String& name) const
+RecipeSection::Numbers RecipeSection::numbers(const juce::String& key, size_t count) const
 {
-    auto words = juce::StringArray::fromTokens(text(name), " \t,:", "");
-    words.removeEmptyStrings();
+    return parse(key, text(key), count);
+}
 
-    std::vector<double> values;
-    for (const auto& word : words)
+std::vector<RecipeSection::Numbers> RecipeSection::rows(const juce::String& key, size_t count) const
+{
+    std::vector<Numbers> result;
+    for (const auto& line : lines)
     {
-        auto rest = word.getCharPointer();
-        values.push_back(juce::CharacterFunctions::readDoubleValue(rest));
-        if (!rest.isEmpty() || !word.containsAnyOf("0123456789"))
-            fail(name + ": " + word.quoted() + " is not a number");
+        if (line.key == key)
+        {
+            line.wasRead = true;
+            result.push_back(parse(key, line.value, count));
+        }
     }
-    return values;
+    return result;
 }
 
 void RecipeSection::requireAllRead() const
 {
     for (const auto& line : lines)
         if (!line.wasRead)
-            fail(line.name + " is unknown, or given twice");
+            fail(line.key.quoted() + " is unknown, or given twice");
 }
 
 void RecipeSection::fail(const juce::String& problem) const
 {
-    const auto place = title.isEmpty() ? path : path + " [" + title + "]";
-    throw std::runtime_error((place + ": " + problem).toStdString());
+    throw std::runtime_error((fileName + " [" + name + "]: " + problem).toStdString());
 }
 
-Recipe::Recipe(const juce::File& file)
+RecipeSection::Numbers RecipeSection::parse(const juce::String& key, const juce::String& value,
+                                            size_t count) const
 {
-    head.path = file.getFullPathName();
-    if (!file.existsAsFile())
-        head.fail("no such file");
+    std::istringstream stream(value.replaceCharacters(",:", "  ").toStdString());
+    Numbers result;
+    while (stream.good())
+        stream >> result.emplace_back();
 
-    RecipeSection* section = &head;
+    if (stream.fail() || (count != anyCount && result.size() != count))
+        fail(key.quoted() + " takes " + (count == anyCount ? "only" : juce::String(count)) +
+             " number(s), not " + value.quoted());
+    return result;
+}
+
+std::vector<RecipeSection> readRecipe(const juce::File& file)
+{
+    std::vector<RecipeSection> sections;
     for (const auto& rawLine : juce::StringArray::fromLines(file.loadFileAsString()))
     {
         const auto line = rawLine.upToFirstOccurrenceOf("#", false, false).trim();
         if (line.startsWithChar('[') && line.endsWithChar(']'))
         {
-            section = &sections.emplace_back();
-            section->path = head.path;
-            section->title = line.substring(1, line.length() - 1).trim();
+            auto& section = sections.emplace_back();
+            section.fileName = file.getFullPathName();
+            section.name = line.substring(1, line.length() - 1);
         }
-        else if (const int equals = line.indexOfChar('='); equals > 0)
+        else if (line.containsChar('=') && !sections.empty())
         {
-            section->lines.push_back({line.substring(0, equals).trim(), line.substring(equals + 1).trim()});
+            sections.back().lines.push_back({line.upToFirstOccurrenceOf("=", false, false).trim(),
+                                             line.fromFirstOccurrenceOf("=", false, false).trim()});
         }
         else if (line.isNotEmpty())
         {
-            section->fail(line.quoted() + " is neither a [section] nor name = value");
+            throw std::runtime_error((file.getFileName() + ": cannot read " + line.quoted()).toStdString());
         }
+    }
+
+    if (sections.empty())
+        throw std::runtime_error("There is no recipe in " + file.getFullPathName().toStdString());
+    return sections;
+}
+
+void writeContentFile(const juce::File& file, const juce::MemoryBlock& bytes)
+{
+    if (!file.getParentDirectory().createDirectory() ||
+        !file.replaceWithData(bytes.getData(), bytes.getSize()))
+        throw std::runtime_error("Cannot write " + file.getFullPathName().toStdString());
+}
+
+int runContentProgram(int argc, char** argv,
+                      const std::function<void(const juce::File& recipes, const juce::File& output)>& make)
+{
+    if (argc < 3)
+    {
+        std::cerr << "Usage: " << argv[0] << " <folder of recipes> <folder to fill>\n";
+        return 2;
+    }
+
+    try
+    {
+        const auto here = juce::File::getCurrentWorkingDirectory();
+        make(here.getChildFile(juce::String::fromUTF8(argv[1])),
+             here.getChildFile(juce::String::fromUTF8(argv[2])));
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << error.what() << '\n';
+        return 1;
     }
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 
-// Reads the text files in which content/ describes sounds:
+// Reads the recipes in content/, and runs a content program. A recipe is plain text:
 //
-//     # a comment, also at the end of a line
-//     name = 1.5
-//     [A section]
-//     curve = 36: 1.0, 60: 0.5      numbers may be set apart by spaces, commas and colons
+//     # A comment runs to the end of its line.
+//     [name of a section]
+//     key = 1.5 200 -3
+//     curve = 36: 1.0, 60: 0.5     # commas and colons count as spaces
 //
-// Whatever is wrong with a recipe is thrown as a std::runtime_error that names the file and the section.
+// A key may be given several times, to make the rows of a table. Whatever is missing or is not a number
+// throws, with the file and section in the message.
 
 #include <juce_core/juce_core.h>
 
-#include <array>
+#include <functional>
 #include <vector>
 
 namespace velvane
@@ -20,50 +21,47 @@ namespace velvane
 class RecipeSection
 {
 public:
-    bool has(const juce::String& name) const;
+    using Numbers = std::vector<double>;
+    static constexpr size_t anyCount = 0;
 
-    juce::String text(const juce::String& name) const;
-    double number(const juce::String& name) const { return numbers<1>(name)[0]; }
-    std::vector<double> numbers(const juce::String& name) const;
+    bool has(const juce::String& key) const;
+    juce::String text(const juce::String& key) const;
+    double number(const juce::String& key) const { return numbers(key, 1)[0]; }
+    Numbers numbers(const juce::String& key, size_t count = anyCount) const;
 
-    template <size_t Count>
-    std::array<double, Count> numbers(const juce::String& name) const
-    {
-        const auto values = numbers(name);
-        if (values.size() != Count)
-            fail(name + " needs " + juce::String(Count) + " number(s)");
-
-        std::array<double, Count> result;
-        std::ranges::copy(values, result.begin());
-        return result;
-    }
+    /** Every line with that key, which may be none. */
+    std::vector<Numbers> rows(const juce::String& key, size_t count) const;
 
     /** Call it last: a line that nobody asked for is most likely misspelt. */
     void requireAllRead() const;
 
     [[noreturn]] void fail(const juce::String& problem) const;
 
-    juce::String title;
+    juce::String name;
 
 private:
-    friend struct Recipe;
+    friend std::vector<RecipeSection> readRecipe(const juce::File& file);
 
     struct Line
     {
-        juce::String name, value;
+        juce::String key, value;
         mutable bool wasRead = false;
     };
 
-    juce::String path;
+    Numbers parse(const juce::String& key, const juce::String& value, size_t count) const;
+
+    juce::String fileName;
     std::vector<Line> lines;
 };
 
-struct Recipe
-{
-    explicit Recipe(const juce::File& file);
+std::vector<RecipeSection> readRecipe(const juce::File& file);
 
-    RecipeSection head; // the lines above the first section
-    std::vector<RecipeSection> sections;
-};
+/** Makes the folders on the way. Throws when it cannot write. */
+void writeContentFile(const juce::File& file, const juce::MemoryBlock& bytes);
+
+/** The whole of a content program's main(): hands it content/ and the folder to fill, and turns an
+    exception into a message and a failing exit code. */
+int runContentProgram(int argc, char** argv,
+                      const std::function<void(const juce::File& recipes, const juce::File& output)>& make);
 
 } // namespace velvane
