@@ -1,5 +1,7 @@
 #include "core/ElectricPianoAudioProcessor.h"
 
+#include "resources/EmbeddedResources.h"
+
 namespace velvane
 {
 namespace
@@ -25,6 +27,9 @@ ElectricPianoAudioProcessor::ElectricPianoAudioProcessor()
 
     detuneAtRandom(loadedPianoModel);
     pianoModel = loadedPianoModel;
+
+    cabinetStage.loadImpulseResponses(cabinetResources);
+    roomStage.loadImpulseResponses(roomResources);
 }
 
 void ElectricPianoAudioProcessor::prepareToPlay(double sampleRate, int maximumExpectedSamplesPerBlock)
@@ -57,6 +62,9 @@ void ElectricPianoAudioProcessor::prepareToPlay(double sampleRate, int maximumEx
     vibrato.prepare(currentSampleRate);
     phaser.prepare(currentSampleRate);
     delay.prepare(currentSampleRate);
+    reverb.prepare(sampleRate);
+    cabinetStage.prepare(sampleRate, maxBlockSize);
+    roomStage.prepare(sampleRate, maxBlockSize);
 
     outputGain.reset(getParameterValue(Parameter::outputGain));
     for (auto& peak : outputPeaks)
