@@ -1,5 +1,7 @@
 #include "core/ElectricPianoAudioProcessor.h"
 
+#include "resources/EmbeddedResources.h"
+
 namespace velvane
 {
 namespace
@@ -26,6 +28,8 @@ ElectricPianoAudioProcessor::ElectricPianoAudioProcessor()
     detuneAtRandom(loadedPianoModel);
     pianoModel = loadedPianoModel;
 
+    cabinetStage.loadImpulseResponses(cabinetResources);
+    roomStage.loadImpulseResponses(roomResources);
     loadKeyNoises();
     pianoLibrary.scanFolder(AppDataFolders::resolve(productName, "Pianos"));
     selectPiano(0);
@@ -71,8 +75,21 @@ void ElectricPianoAudioProcessor::prepareToPlay(double sampleRate, int maximumEx
     designVoicingFilters();
     layerEq.reset();
     layerEqPipeline = Float4();
+
+    toneControl.prepare(sampleRate);
     preDrivePeak.reset();
+    drive.prepare(currentSampleRate);
     postDrivePeak.reset();
+    compressor.prepare(currentSampleRate, LookaheadCompressor::preampLimiter);
+
+    chorus.prepare(currentSampleRate);
+    tremolo.prepare(currentSampleRate);
+    vibrato.prepare(currentSampleRate);
+    phaser.prepare(currentSampleRate);
+    delay.prepare(currentSampleRate);
+    reverb.prepare(sampleRate);
+    cabinetStage.prepare(sampleRate, maxBlockSize);
+    roomStage.prepare(sampleRate, maxBlockSize);
 
     outputGain.reset(getParameterValue(Parameter::outputGain));
     for (auto& peak : outputPeaks)
