@@ -10,5 +10,6 @@ namespace velvane::test
 juce::File stagedVst3();
 juce::File stagedVst2();
 juce::File demoSongFile();
+juce::File fontFile(const juce::String& name);
 
 } // namespace velvane::test

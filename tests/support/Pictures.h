@@ -15,6 +15,11 @@ inline void PrintTo(Colour colour, std::ostream* out)
     *out << colour.toString();
 }
 
+inline void PrintTo(Rectangle<int> area, std::ostream* out)
+{
+    *out << area.toString();
+}
+
 } // namespace juce
 
 namespace velvane::test
