@@ -85,6 +85,18 @@ TEST_F(Assets, DecodeEachPictureAndFontOnce)
     EXPECT_GT(bold.getStringWidthFloat("Resonance"), regular.getStringWidthFloat("Resonance"));
 }
 
+TEST_F(Assets, KeepAPicturesColoursAndTransparency)
+{
+    for (const auto format : {juce::Image::RGB, juce::Image::ARGB})
+    {
+        juce::Image picture(format, 5, 3, true);
+        picture.setPixelAt(4, 2, juce::Colour(format == juce::Image::RGB ? 0xffc08040 : 0x80c08040));
+
+        auto archive = open(ArchiveWriter().add("a.png", pngOf(picture)).toBlock());
+        EXPECT_EQ(extentOf(picture.getPixelAt(4, 2), loadImage(archive, "a.png")), Area(4, 2, 1, 1));
+    }
+}
+
 TEST_F(Assets, GiveNothingFromADamagedArchive)
 {
     const auto whole = ArchiveWriter().add("a.png", pngOf(plainPicture(6, 4, red))).toBlock();
@@ -109,14 +121,16 @@ TEST_F(Assets, GiveNothingFromADamagedArchive)
 
 TEST_F(Assets, GiveNothingFromADamagedEntry)
 {
+    const auto png = pngOf(plainPicture(6, 4, red));
     auto archive = open(ArchiveWriter()
                             .addText("empty", "")
                             .addText("text", "neither picture nor font")
-                            .add("cut picture", cutTo(30, pngOf(plainPicture(6, 4, red))))
+                            .add("cut head", cutTo(30, png))
+                            .add("cut pixels", cutTo(png.getSize() - 20, png))
                             .add("cut font", cutTo(200, fontBytes("Overpass-Regular.ttf")))
                             .toBlock());
 
-    for (const auto* name : {"empty", "text", "cut picture", "cut font"})
+    for (const auto* name : {"empty", "text", "cut head", "cut pixels", "cut font"})
     {
         EXPECT_TRUE(loadImage(archive, name).isNull()) << name;
         EXPECT_TRUE(loadTypeface(archive, name) == juce::Font()) << name;

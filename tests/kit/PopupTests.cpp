@@ -161,17 +161,21 @@ TEST_F(List, FillsItsColumnsRowByRowAtAnyWidth)
 TEST_F(List, ScrollsInsideItsFrameAndTakesNoScrollForAClick)
 {
     MVList list;
-    list.setup(
-        {.scrollbar = {.thumbColour = lime}, .columns = 2, .hGap = 5.0f, .vGap = 3.0f, .scrollable = true},
-        &window, this);
+    list.setup({.rowHeight = 40.0f,
+                .scrollbar = {.thumbColour = lime},
+                .columns = 2,
+                .hGap = 5.0f,
+                .vGap = 3.0f,
+                .scrollable = true},
+               &window, this);
     fill(list, {"a", "b", "c"});
-    list.setSize(124, 40);
+    list.setSize(124, 80);
     list.show();
 
-    EXPECT_EQ(areaOf(list.getItem(1)), Area(60, 5, 50, 20));
-    EXPECT_EQ(areaOf(list.getItem(2)), Area(5, 28, 50, 20));
-    EXPECT_EQ(list.getItem(2).getParentHeight(), 43);
-    EXPECT_TRUE(Area(114, 5, 5, 30).contains(extentOf(lime, snapshotOf(list)).getCentre()));
+    EXPECT_EQ(areaOf(list.getItem(1)), Area(60, 5, 50, 40));
+    EXPECT_EQ(areaOf(list.getItem(2)), Area(5, 48, 50, 40));
+    EXPECT_EQ(list.getItem(2).getParentHeight(), 83);
+    EXPECT_TRUE(Area(114, 5, 5, 70).contains(extentOf(lime, snapshotOf(list)).getCentre()));
 
     auto& view = *list.getItem(0).findParentComponentOfClass<juce::Viewport>();
     for (const auto& [item, scrollTo] : {std::pair{0, 2}, {1, 3}})
