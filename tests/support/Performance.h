@@ -2,6 +2,7 @@
 
 // Plays MIDI into any juce::AudioProcessor, ours or a hosted one, and keeps what comes out.
 
+#include "host/Song.h"
 #include "support/Signal.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -35,6 +36,12 @@ public:
     {
         event(downSeconds, juce::MidiMessage::controllerEvent(1, 64, 127));
         return event(upSeconds, juce::MidiMessage::controllerEvent(1, 64, 0));
+    }
+
+    Performance& song(const Song& toPlay)
+    {
+        midi.addEvents(toPlay.toSamples(sampleRate), 0, -1, 0);
+        return *this;
     }
 
     void prepare(juce::AudioProcessor& processor) const

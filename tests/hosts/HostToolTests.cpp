@@ -1,0 +1,90 @@
+#include "hosts/BuiltPlugin.h"
+#include "support/Signal.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+namespace velvane::test
+{
+namespace
+{
+
+struct Outcome
+{
+    juce::uint32 exitCode;
+    juce::String errors;
+};
+
+template <typename... Arguments>
+Outcome runHost(const Arguments&... arguments)
+{
+    juce::ChildProcess process;
+    process.start(juce::StringArray(juce::File(VELVANE_HOST).getFullPathName(), arguments...),
+                  juce::ChildProcess::wantStdErr);
+    const auto errors = process.readAllProcessOutput();
+    process.waitForProcessToFinish(-1);
+    return {process.getExitCode(), errors.trim()};
+}
+
+TEST_P(BuiltPlugin, TheHostRendersTheDemo)
+{
+    const juce::TemporaryFile wav(".wav");
+    const auto outcome = runHost("render", pluginFile().getFullPathName(), demoSongFile().getFullPathName(),
+                                 wav.getFile().getFullPathName(), "--rate=22050", "--block=100");
+    ASSERT_EQ(outcome.exitCode, 0u) << outcome.errors;
+
+    const std::unique_ptr<juce::AudioFormatReader> reader(
+        juce::WavAudioFormat().createReaderFor(wav.getFile().createInputStream().release(), true));
+    ASSERT_EQ(reader->sampleRate, 22050.0);
+
+    Signal left(static_cast<size_t>(reader->lengthInSamples));
+    float* channels[] = {left.data()};
+    reader->read(channels, 1, 0, static_cast<int>(left.size()));
+
+    const auto levelDb = [&](double from, double to)
+    { return toDb(rmsOf(between(left, 22050.0, from, to))); };
+    EXPECT_GT(levelDb(0.0, 5.0), -45.0);
+    EXPECT_GT(levelDb(11.0, 19.0), levelDb(0.0, 5.0) + 3.0); // the hard bars
+    EXPECT_LT(levelDb(28.5, 29.0), -90.0);
+    EXPECT_LT(peakOf(left), 1.0);
+}
+
+TEST_P(BuiltPlugin, TheHostTakesAScreenshot)
+{
+    const juce::TemporaryFile png(".png");
+    const auto outcome =
+        runHost("screenshot", pluginFile().getFullPathName(), png.getFile().getFullPathName());
+    ASSERT_EQ(outcome.exitCode, 0u) << outcome.errors;
+    EXPECT_GT(juce::ImageFileFormat::loadFrom(png.getFile()).getWidth(), 300);
+}
+
+TEST(HostTool, SaysInOneLineWhatItCannotUse)
+{
+    const juce::TemporaryFile wav(".wav"), fake(stagedVst2().getFileExtension());
+    fake.getFile().replaceWithText("neither a plug-in nor a song");
+    const auto missing = wav.getFile().getSiblingFile("no such folder/file");
+
+    struct Case
+    {
+        juce::File plugin, song, output, culprit;
+    };
+    const Case cases[] = {
+        {missing, demoSongFile(), wav.getFile(), missing},
+        {fake.getFile(), demoSongFile(), wav.getFile(), fake.getFile()},
+        {stagedVst3(), missing, wav.getFile(), missing},
+        {stagedVst3(), fake.getFile(), wav.getFile(), fake.getFile()},
+        {stagedVst3(), demoSongFile(), missing, missing},
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto outcome = runHost("render", c.plugin.getFullPathName(), c.song.getFullPathName(),
+                                     c.output.getFullPathName(), "--rate=8000");
+        EXPECT_EQ(outcome.exitCode, 1u);
+        EXPECT_TRUE(outcome.errors.endsWith(c.culprit.getFullPathName()) && !outcome.errors.contains("\n"))
+            << outcome.errors;
+    }
+    EXPECT_FALSE(wav.getFile().exists());
+}
+
+} // namespace
+} // namespace velvane::test

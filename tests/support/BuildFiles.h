@@ -1,0 +1,14 @@
+#pragma once
+
+// What this build has made, for tests that use it as a user would.
+
+#include <juce_core/juce_core.h>
+
+namespace velvane::test
+{
+
+juce::File stagedVst3();
+juce::File stagedVst2();
+juce::File demoSongFile();
+
+} // namespace velvane::test
