@@ -8,6 +8,8 @@
 #include "dsp/Biquad.h"
 #include "dsp/HandOver.h"
 #include "dsp/LinearRamp.h"
+#include "effects/ImpulseResponseStage.h"
+#include "effects/reverb/ReverbUnit.h"
 #include "voice/EPSynth.h"
 
 #include <mutex>
@@ -68,6 +70,10 @@ public:
 
     SettingsBlock settings;
     std::atomic<int> selectedPianoId{0};
+
+    // The window reads and writes their selections, and nothing else of them.
+    ReverbUnit reverb;
+    ImpulseResponseStage cabinetStage, roomStage;
 
 private:
     using Samples = std::span<float>;
