@@ -46,3 +46,35 @@ add_custom_target(velvane_stage_data ALL
     COMMAND "${CMAKE_COMMAND}" -E copy_directory "${VELVANE_CONTENT_DIR}/data" "${VELVANE_STAGE_DIR}/Mossvinde/Velvane"
     VERBATIM)
 add_dependencies(velvane_stage_data velvane_content)
+
+# velvane_embed(<target> NAMESPACE <name> CONTENT <names given to velvane_make_content>
+#               FILES <files below embedded/, or absolute paths>)
+#
+# Makes a static library of the files' bytes, declared in <name>.h. This is juce_add_binary_data for files
+# that are made by the build: that one wants them there beforehand, and does not notice when they change.
+function(velvane_embed target)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "NAMESPACE" "CONTENT;FILES")
+    set(folder "${CMAKE_CURRENT_BINARY_DIR}/${target}")
+
+    set(files "")
+    set(sources "")
+    foreach(file IN LISTS ARG_FILES)
+        cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${VELVANE_CONTENT_DIR}/embedded")
+        list(APPEND files "${file}")
+        list(LENGTH files number)
+        list(APPEND sources "${folder}/BinaryData${number}.cpp")
+    endforeach()
+    list(JOIN files "\n" lines)
+    file(CONFIGURE OUTPUT "${folder}/files.txt" CONTENT "@lines@\n" @ONLY)
+
+    add_custom_command(OUTPUT ${sources} "${folder}/${ARG_NAMESPACE}.h"
+        COMMAND juce::juceaide binarydata ${ARG_NAMESPACE} ${ARG_NAMESPACE}.h "${folder}" "${folder}/files.txt"
+        DEPENDS "${folder}/files.txt" ${files}
+        COMMENT "Embedding ${ARG_NAMESPACE}"
+        VERBATIM)
+    add_library(${target} STATIC ${sources} "${folder}/${ARG_NAMESPACE}.h")
+    target_include_directories(${target} SYSTEM INTERFACE "${folder}")
+    foreach(name IN LISTS ARG_CONTENT)
+        add_dependencies(${target} velvane_content_${name})
+    endforeach()
+endfunction()

@@ -8,6 +8,16 @@
 #include "dsp/Biquad.h"
 #include "dsp/HandOver.h"
 #include "dsp/LinearRamp.h"
+#include "effects/ChorusEffect.h"
+#include "effects/ImpulseResponseStage.h"
+#include "effects/LookaheadCompressor.h"
+#include "effects/PhaserEffect.h"
+#include "effects/TempoDelay.h"
+#include "effects/ToneControl.h"
+#include "effects/TremoloEffect.h"
+#include "effects/VibratoEffect.h"
+#include "effects/drive/DriveStage.h"
+#include "effects/reverb/ReverbUnit.h"
 #include "voice/EPSynth.h"
 
 #include <mutex>
@@ -69,6 +79,10 @@ public:
     SettingsBlock settings;
     std::atomic<int> selectedPianoId{0};
 
+    // The window reads and writes their selections, and nothing else of them.
+    ReverbUnit reverb;
+    ImpulseResponseStage cabinetStage, roomStage;
+
 private:
     using Samples = std::span<float>;
 
@@ -84,6 +98,7 @@ private:
     void runLayerEq(Samples layer);
     void runPreamp(Samples mono, const ParameterValues& values);
     void runModulation(Samples mono, juce::AudioBuffer<float>& buffer, const ParameterValues& values);
+    void runSpaces(juce::AudioBuffer<float>& buffer, const ParameterValues& values);
     void applyOutputGain(juce::AudioBuffer<float>& buffer, const ParameterValues& values);
 
     // Held by the threads that store, restore and choose; never by the audio thread. Recursive, since a
@@ -104,7 +119,16 @@ private:
     Biquad4Filter layerEq;
     Float4 layerEqPipeline;
 
+    ToneControl toneControl;
     BiquadFilter preDrivePeak, postDrivePeak;
+    DriveStage drive;
+    LookaheadCompressor compressor;
+
+    ChorusEffect chorus;
+    TremoloEffect tremolo;
+    VibratoEffect vibrato;
+    PhaserEffect phaser;
+    TempoDelay delay;
 
     LinearRamp outputGain;
 

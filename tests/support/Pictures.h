@@ -1,0 +1,51 @@
+#pragma once
+
+// Plain pictures to dress widgets with, and a look at what a component paints.
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <ostream>
+
+namespace juce
+{
+
+/** For GoogleTest's messages. */
+inline void PrintTo(Colour colour, std::ostream* out)
+{
+    *out << colour.toString();
+}
+
+} // namespace juce
+
+namespace velvane::test
+{
+
+inline juce::Image plainPicture(int width, int height, juce::Colour colour)
+{
+    juce::Image picture(juce::Image::ARGB, width, height, false);
+    picture.clear(picture.getBounds(), colour);
+    return picture;
+}
+
+inline juce::Image snapshotOf(juce::Component& component)
+{
+    return component.createComponentSnapshot(component.getLocalBounds());
+}
+
+inline juce::Colour colourAt(juce::Component& component, int x, int y)
+{
+    return snapshotOf(component).getPixelAt(x, y);
+}
+
+/** The smallest rectangle around all pixels of exactly that colour. */
+inline juce::Rectangle<int> extentOf(juce::Colour colour, const juce::Image& picture)
+{
+    juce::Rectangle<int> extent;
+    for (int y = 0; y < picture.getHeight(); ++y)
+        for (int x = 0; x < picture.getWidth(); ++x)
+            if (picture.getPixelAt(x, y) == colour)
+                extent = extent.getUnion({x, y, 1, 1});
+    return extent;
+}
+
+} // namespace velvane::test
