@@ -31,7 +31,7 @@ const kinds = {
     slider_vertical: ({ top, size }, style) =>
         ({ ...verticalFader(size, faderFoot - top, style), height: faderFoot - top, gap: 2 }),
     slider_horizontal: ({ top }, style) =>
-        ({ ...horizontalFader(84, faderFoot - top, style), height: faderFoot - top, gap: 2 }),
+        ({ ...horizontalFader(90, faderFoot - top, style), height: faderFoot - top, gap: 2 }),
 };
 
 function skins(controls) {
@@ -65,10 +65,10 @@ function menuTile({ name, character, plate, lettering, backdrop, foreground, gli
     const body = (more) => rect(2, 2, 224, 68, 11, more);
     return svg(228, 72,
         clip('tile', body()),
-        gradient('veil', [[0.42, plate], [0.64, plate, 0.75], [0.86, plate, 0]], across),
+        gradient('veil', [[0.6, plate], [0.68, plate, 0.55], [0.8, plate, 0]], across),
         rect(0.5, 0.5, 227, 71, 12.5, { opacity: 0.6 }),
         group({ clipPath: url('tile') },
-            group({ transform: `translate(226 70) scale(0.33) translate(${-glimpseX} ${-stage.bandTop})` },
+            group({ transform: `translate(226 70) scale(0.29) translate(${-glimpseX} ${-stage.bandTop})` },
                 backdrop, foreground.drawing),
             rect(0, 0, 228, 72, 0, { fill: url('veil') })),
         title(name, 16, 34, 17, { fill: chosen ? lighter(colours.amber, 0.25) : lettering }),

@@ -31,7 +31,7 @@ const effectsPanel = () => svg(385, 152,
     engravedRule(11, 374, 52),
     engravedRule(11, 254, 102),
     // The room's width slider reaches down into the delay's row; the tint keeps it with the room.
-    rect(263, 61, 115, 82, 13, { fill: accents.room, opacity: 0.13 }),
+    rect(263, 61, 115, 82, 14, { fill: '#f6f8fc', stroke: accents.room, strokeOpacity: 0.35 }),
     dropdownSeat(268, 15),
     dropdownSeat(268, 66));
 

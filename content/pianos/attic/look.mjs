@@ -56,12 +56,12 @@ function key(i, sharp) {
 
 export default look({
     name: 'Attic',
-    character: 'Out of true, noisy, well loved',
+    character: 'Out of true, well loved',
     band: '#3f5868',
     plate: '#283a46',
     lettering: '#f5ecd7',
     floor: '#19110c',
-    glimpseX: 290,
+    glimpseX: 310,
     backdrop: [
         sky('#1c130e', '#3f2b1c'),
         times(23, board),

@@ -35,12 +35,12 @@ const sun = [
 
 export default look({
     name: 'Reed',
-    character: 'Hollow, nasal, breaks early',
+    character: 'Hollow, nasal, gritty',
     band: '#3c5a34',
     plate: '#263c22',
     lettering: straw,
     floor: marsh,
-    glimpseX: 400,
+    glimpseX: 425,
     backdrop: [
         sky('#131e17', '#36401f', '#94702a'),
         radial('glow', [[0.3, mustard, 0.3], [1, mustard, 0]]),
@@ -54,7 +54,7 @@ export default look({
     foreground: { top: 204, drawing: [bed(170, 78, '#26331a'), bed(190, 48, marsh)] },
     edge: {
         left: 764,
-        drawing: [[846, 200, -44], [868, 226, -30], [890, 188, -16], [906, 214, 6], [1016, 160, -2]]
+        drawing: [[846, 200, -44], [868, 226, -30], [890, 188, -16], [906, 214, 6]]
             .map((stand, i) => rush(...stand, mix('#58622a', '#9a8a36', (i % 3) / 2))),
     },
     controls: {
