@@ -107,11 +107,10 @@ void ElectricPianoAudioProcessor::takeNewPianoModel()
 
 void ElectricPianoAudioProcessor::designVoicingFilters()
 {
-    const auto lanes = [&bands = pianoModel.sampleEq](float VoicingBand::*field)
-    { return Float4(bands[0].*field, bands[1].*field, bands[2].*field, bands[3].*field); };
-
-    layerEq.setCoefficients(designFourBandEq(currentSampleRate, lanes(&VoicingBand::frequencyHz),
-                                             lanes(&VoicingBand::q), lanes(&VoicingBand::gain)));
+    const auto& bands = pianoModel.sampleEq;
+    layerEq.setCoefficients(designFourBandEq(currentSampleRate, lanesOf(bands, &VoicingBand::frequencyHz),
+                                             lanesOf(bands, &VoicingBand::q),
+                                             lanesOf(bands, &VoicingBand::gain)));
     preDrivePeak.setCoefficients(designVoicingPeak(currentSampleRate, pianoModel.voicingPeakA));
     postDrivePeak.setCoefficients(designVoicingPeak(currentSampleRate, pianoModel.voicingPeakB));
 }
