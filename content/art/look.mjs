@@ -3,15 +3,16 @@
 import { horizontalFader, verticalFader } from './fader.mjs';
 import { knob } from './knob.mjs';
 import {
-    across, circle, clip, colours, darker, gradient, group, lighter, moved, path, pen, rect, svg, text, title, url,
+    across, circle, clip, colours, darker, gradient, group, lighter, moved, path, pen, rect, svg, text, title,
+    url,
 } from './svg.mjs';
 
-export const stage = { width: 1024, height: 576, bandTop: 283, bandBottom: 411 };
+const stage = { width: 1024, height: 576, bandTop: 283, bandBottom: 411 };
 
-/** The sky above the band, from its top to its foot. Its top stays dark: the logo and the version tag are light. */
+/** The sky's colours from the top down. The top stays dark: the logo and the version tag are light. */
 export const sky = (...stops) => [
     gradient('sky', stops),
-    rect(0, 0, stage.width, stage.bandBottom, 0, { fill: Array.isArray(stops.at(-1)) ? stops.at(-1)[1] : stops.at(-1) }),
+    rect(0, 0, stage.width, stage.bandBottom, 0, { fill: stops.at(-1) }),
     rect(0, 0, stage.width, stage.bandTop, 0, { fill: url('sky') }),
 ];
 
@@ -82,7 +83,8 @@ function menuTile({ name, character, plate, lettering, backdrop, foreground, gli
 const argb = (colour) => `ff${colour.slice(1)}`;
 
 export function look(piano) {
-    const { name, band, lettering, captions = lettering, floor, backdrop, foreground, edge, controls } = piano;
+    const { name, band, lettering, captions = lettering, floor, backdrop, foreground, edge,
+        controls } = piano;
     const { width, height, bandBottom } = stage;
     const ground = rect(0, bandBottom, width, height - bandBottom, 0, { fill: floor });
     const bandShadow = [
@@ -101,7 +103,8 @@ export function look(piano) {
 
     const { index, pictures } = skins(controls);
     const Global = {
-        title: name, creator: 'Mossvinde', piano: 'model.bin', primary: argb(band), secondary: argb(captions), fontSize: 28,
+        title: name, creator: 'Mossvinde', piano: 'model.bin', primary: argb(band), secondary: argb(captions),
+            fontSize: 28,
     };
     for (const [key, picture] of Object.entries(layers)) {
         Global[key] = `${key.replace('image', '').toLowerCase()}.png`;

@@ -18,7 +18,8 @@ function halftoneDot(column, row) {
 }
 
 const beam = (x, footX, spread) =>
-    path(`${through([[x - 5, -10], [x + 5, -10], [footX + spread, 283], [footX - spread, 283]])}Z`, { fill: url('beam') });
+    path(`${through([[x - 5, -10], [x + 5, -10], [footX + spread, 283], [footX - spread, 283]])}Z`,
+        { fill: url('beam') });
 
 function lampColumn(i) {
     const count = Math.round(5.5 + 3 * Math.sin(i / 4.3 + 2.2) + 3 * random());
@@ -30,7 +31,8 @@ function lampColumn(i) {
     ];
 }
 
-const neon = (d, colour) => [[13, 0.05], [8, 0.08], [4.5, 0.25]].map(([width, opacity]) => path(d, pen(colour, width, opacity)))
+const neon = (d, colour) =>
+    [[13, 0.05], [8, 0.08], [4.5, 0.25]].map(([width, opacity]) => path(d, pen(colour, width, opacity)))
     .concat(path(d, pen(mix(colour, '#ffffff', 0.55), 1.8)));
 
 /** A burst of tone that settles, below the logo, to a line. */
@@ -69,6 +71,9 @@ export default look({
         Bass: fader,
         Treble: fader,
         Drive: { ...fader, cap: '#e62a6b', pointer: chalk },
-        Output: { grip: grips.knurled, scale: scales.ticks, skirt: '#1b191e', face: '#c9c6cc', faceShare: 0.78, pointer: '#d61f5e', marks: chalk },
+        Output: {
+            grip: grips.knurled, scale: scales.ticks, skirt: '#1b191e', face: '#c9c6cc', faceShare: 0.78,
+            pointer: '#d61f5e', marks: chalk,
+        },
     },
 });

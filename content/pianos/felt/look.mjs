@@ -29,8 +29,9 @@ function fold(level, swing, wavelength, phase, fill) {
     return sheet(through(edge), 'V320H-8', [0, 7], fill);
 }
 
-const corner = (reach, fill) => sheet(
-    `M${1024 - reach} -10C${1034 - reach} ${reach * 0.45} ${1024 - reach * 0.4} ${reach * 0.3} 1034 ${reach * 0.62}`, 'V-10', [4, -6], fill);
+const corner = (reach, fill) => moved(1024, 0, sheet(
+    `M${-reach} -10C${10 - reach} ${reach * 0.45} ${-reach * 0.4} ${reach * 0.3} 10 ${reach * 0.62}`,
+    'V-10', [4, -6], fill));
 
 const moon = [
     radial('halo', [[0.2, wool, 0.22], [1, wool, 0]]),
@@ -56,10 +57,15 @@ export default look({
         fold(168, 24, 540, 3.6, '#6a4f6b'),
         fold(202, 21, 660, 1.1, '#8f6476'),
     ],
-    foreground: { top: 196, drawing: [fold(234, 15, 500, 4.4, '#b5827f'), fold(263, 9, 580, 1.6, '#5b4259')] },
+    foreground: {
+        top: 196, drawing: [fold(234, 15, 500, 4.4, '#b5827f'), fold(263, 9, 580, 1.6, '#5b4259')],
+    },
     edge: { left: 744, drawing: [corner(255, '#40344f'), corner(200, '#2e263b')] },
     controls: {
-        all: { grip: grips.dimpled, scale: scales.dots, skirt: heather, faceShare: 0.86, pointer: wool, marks: plum },
+        all: {
+            grip: grips.dimpled, scale: scales.dots, skirt: heather, faceShare: 0.86, pointer: wool,
+            marks: plum,
+        },
         Output: { type: 'slider_horizontal', cap: heather, pointer: wool, marks: plum },
     },
 });

@@ -18,12 +18,14 @@ function toneBar(i) {
     const tineTop = top + (283 - top) * 0.2;
     const spring = tineTop + (240 - tineTop) * (0.25 + 0.07 * Math.sin(i * 2.4));
     return moved(18 + pitch * i, 0,
-        gradient(`bar${i}`, [[0, shade('#a06f26')], [0.22, shade('#ffe3a0')], [0.45, shade(brass)], [1, shade('#7d521b')]], across),
+        gradient(`bar${i}`, [[0, shade('#a06f26')], [0.22, shade('#ffe3a0')], [0.45, shade(brass)],
+            [1, shade('#7d521b')]], across),
         rect(3, top + 4, 13, 290 - top, 6.5, { opacity: 0.22 }),
         rect(0, top, 13, 290 - top, 6.5, { fill: url(`bar${i}`) }),
         circle(6.5, top + 8, 2, { fill: shade('#5a3a12') }),
         line(18.5, tineTop, 18.5, 283, pen(shade('#cfd6d0'), 1, 0.7)),
-        times(4, (turn) => line(16.6, spring + 2 * turn, 20.4, spring + 2 * turn - 0.8, pen(shade('#f3dfae'), 1.1))));
+        times(4, (turn) =>
+            line(16.6, spring + 2 * turn, 20.4, spring + 2 * turn - 0.8, pen(shade('#f3dfae'), 1.1))));
 }
 
 /** A struck note that dies away across the room. */
@@ -69,6 +71,9 @@ export default look({
         drawing: times(9, (i, t) => circle(971.5, 35, 62 + 18 * i, pen(brass, 1, 0.26 - 0.23 * t))),
     },
     controls: {
-        all: { grip: grips.fluted, scale: scales.ticks, skirt: '#ddd0b4', face: '#eee4cd', faceShare: 0.68, pointer: '#8a3524', marks: cream },
+        all: {
+            grip: grips.fluted, scale: scales.ticks, skirt: '#ddd0b4', face: '#eee4cd', faceShare: 0.68,
+            pointer: '#8a3524', marks: cream,
+        },
     },
 });
