@@ -40,7 +40,7 @@ void setUsable(juce::Component& control, bool usable)
 
 juce::Image ControlBuilder::image(const juce::String& fileName) const
 {
-    return loadImage(archive, fileName.toRawUTF8());
+    return loadImage(archive, fileName);
 }
 
 void ControlBuilder::knob(MVImageKnob& control, Parameter parameter, const juce::String& art,

@@ -74,7 +74,7 @@ juce::AudioProcessorEditor* ElectricPianoAudioProcessor::createEditor()
 
 ElectricPianoAudioProcessorEditor::ElectricPianoAudioProcessorEditor(ElectricPianoAudioProcessor& owner)
     : juce::AudioProcessorEditor(owner), processor(owner),
-      archive(AppDataFolders::resolve(productName, "appdata/Assets.mva")),
+      archive(juce::File(AppDataFolders::resolve(productName, "appdata/Assets.mva"))),
       presetController(*this, owner.presetLibrary, presetBarStyle(archive)),
       settingsPopup(owner.settings, owner.settingsFile.properties())
 {
