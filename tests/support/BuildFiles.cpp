@@ -13,6 +13,11 @@ juce::File stagedVst2()
     return juce::File(VELVANE_STAGE_DIR).getChildFile("Velvane" VELVANE_MODULE_SUFFIX);
 }
 
+juce::File stagedDataFolder()
+{
+    return juce::File(VELVANE_STAGE_DIR).getChildFile("Mossvinde/Velvane");
+}
+
 juce::File demoSongFile()
 {
     return juce::File(VELVANE_CONTENT_DIR).getChildFile("demo.mid");

@@ -9,6 +9,7 @@ namespace velvane::test
 
 juce::File stagedVst3();
 juce::File stagedVst2();
+juce::File stagedDataFolder();
 juce::File demoSongFile();
 
 } // namespace velvane::test
