@@ -1,5 +1,7 @@
 #include "core/ElectricPianoAudioProcessor.h"
 
+#include "resources/EmbeddedResources.h"
+
 namespace velvane
 {
 namespace
@@ -25,6 +27,33 @@ ElectricPianoAudioProcessor::ElectricPianoAudioProcessor()
 
     detuneAtRandom(loadedPianoModel);
     pianoModel = loadedPianoModel;
+
+    cabinetStage.loadImpulseResponses(cabinetResources);
+    roomStage.loadImpulseResponses(roomResources);
+    loadKeyNoises();
+    pianoLibrary.scanFolder(AppDataFolders::resolve(productName, "Pianos"));
+    selectPiano(0);
+    applyStartUpPreset();
+}
+
+void ElectricPianoAudioProcessor::loadKeyNoises()
+{
+    const AppDataFolders folders(productName);
+    const auto noteOnFile = folders.loadFile("appdata/EPNoteOn.instr");
+    const auto noteOffFile = folders.loadFile("appdata/EPNoteoff.instr");
+
+    if (noteOnFile != nullptr && noteOffFile != nullptr)
+        noteSampleLayer.loadInstruments(std::move(*noteOnFile), std::move(*noteOffFile));
+}
+
+void ElectricPianoAudioProcessor::applyStartUpPreset()
+{
+    if (!presetLibrary.selectByName("Standard", "Vintage Clean"))
+        return;
+
+    const auto preset = presetLibrary.getCurrentPreset();
+    if (const auto state = presetLibrary.loadPresetData(preset.bankIndex, preset.presetIndex))
+        restoreState(state->getData(), static_cast<int>(state->getSize()), true);
 }
 
 void ElectricPianoAudioProcessor::prepareToPlay(double sampleRate, int maximumExpectedSamplesPerBlock)
@@ -41,6 +70,7 @@ void ElectricPianoAudioProcessor::prepareToPlay(double sampleRate, int maximumEx
     sliceMidi.ensureSize(sliceMidiBytes);
 
     synth.prepare(sampleRate, maxBlockSize);
+    noteSampleLayer.prepare(currentSampleRate);
 
     designVoicingFilters();
     layerEq.reset();
@@ -57,6 +87,9 @@ void ElectricPianoAudioProcessor::prepareToPlay(double sampleRate, int maximumEx
     vibrato.prepare(currentSampleRate);
     phaser.prepare(currentSampleRate);
     delay.prepare(currentSampleRate);
+    reverb.prepare(sampleRate);
+    cabinetStage.prepare(sampleRate, maxBlockSize);
+    roomStage.prepare(sampleRate, maxBlockSize);
 
     outputGain.reset(getParameterValue(Parameter::outputGain));
     for (auto& peak : outputPeaks)
