@@ -151,8 +151,7 @@ inline Float4 fastPow4(Float4 base, Float4 exponent)
     return fastExp4(fastLog4(base) * exponent);
 }
 
-/** Within 4e-6 of the sine over a few turns, for half the cost of fastSin4. A voice needs five a sample.
- */
+/** Within 4e-6 of the sine over a few turns, at half the cost of fastSin4: a voice needs five. */
 inline Float4 roughSin4(Float4 x)
 {
     const __m128i halfTurns = _mm_cvtps_epi32((x * (1.0f / pi)).v);

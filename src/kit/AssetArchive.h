@@ -33,8 +33,6 @@ private:
     friend juce::Image loadImage(AssetArchive&, const juce::String&);
     friend juce::Font loadTypeface(AssetArchive&, const juce::String&);
 
-    std::optional<juce::MemoryBlock> readEntry(const char* name);
-
     std::unique_ptr<juce::FileInputStream> stream;
     ArchiveTable table;
     std::map<std::string, juce::MemoryBlock> cache;

@@ -7,18 +7,16 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <memory>
 #include <vector>
 
 namespace velvane
 {
 
-class MVParameterComponent : public juce::Component
+class MVParameterComponent : public juce::Component, private juce::ComponentListener
 {
 public:
     static constexpr int unbound = -1;
 
-    MVParameterComponent();
     ~MVParameterComponent() override;
 
     void setDelegate(MVParameterDelegate* newDelegate) { delegate = newDelegate; }
@@ -56,11 +54,14 @@ protected:
     int parameterIndex = unbound;
 
 private:
-    class ReachWatcher;
+    void componentVisibilityChanged(juce::Component& component) override;
+    void componentEnablementChanged(juce::Component&) override;
+    void componentParentHierarchyChanged(juce::Component&) override { endGestures(); }
+    void componentBeingDeleted(juce::Component&) override { endGestures(); }
 
     bool isValueShown = false;
     std::vector<int> gestureIndices;
-    std::unique_ptr<ReachWatcher> reachWatcher;
+    std::vector<juce::Component*> watched; // the control and its parents, while a gesture is open
 };
 
 /** Updates every bound control below `root`. Controls nested in a control are that control's business. */

@@ -17,6 +17,8 @@ public:
     bool pressed = false;
 
 protected:
+    static constexpr float pressedOpacity = 0.8f; // for want of a picture of the pressed state
+
     virtual bool takesClicks() const { return true; }
     virtual void released(juce::Point<int> position) = 0;
 

@@ -14,6 +14,12 @@ static_assert(std::endian::native == std::endian::little, "Stored words are copi
 
 using ByteView = std::span<const std::byte>;
 
+/** As a host hands them over: a null pointer or a negative size means no bytes. */
+inline ByteView bytesOf(const void* data, int size)
+{
+    return {static_cast<const std::byte*>(data), data != nullptr && size > 0 ? static_cast<size_t>(size) : 0};
+}
+
 /** Of a juce::MemoryBlock, or anything else with its two accessors. */
 template <typename Block>
 ByteView bytesOf(const Block& block)

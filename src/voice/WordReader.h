@@ -13,12 +13,7 @@ class WordReader
 {
 public:
     explicit WordReader(ByteView bytes) : rest(bytes) {}
-
-    WordReader(const void* data, int size)
-        : rest(static_cast<const std::byte*>(data),
-               data != nullptr && size > 0 ? static_cast<size_t>(size) : 0)
-    {
-    }
+    WordReader(const void* data, int size) : rest(bytesOf(data, size)) {}
 
     bool isAtEnd() const { return rest.empty(); }
 
