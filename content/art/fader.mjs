@@ -1,6 +1,8 @@
 // The drawings of faders: one cap for all of them, and the tracks of those that a piano brings.
 
-import { blur, darker, gradient, lighter, line, moved, path, pen, rect, svg, through, times, url } from './svg.mjs';
+import {
+    blur, darker, gradient, lighter, line, moved, path, pen, rect, svg, through, times, url,
+} from './svg.mjs';
 
 /** A cap of [width, height], centred in a picture of [width, height], with its line along its longer side. */
 export function faderCap([pictureWidth, pictureHeight], [width, height], { cap, pointer }) {
@@ -35,16 +37,16 @@ export function verticalFader(width, height, style) {
 
 /** The two pictures of a level fader that fills width x height. */
 export function horizontalFader(width, height, style) {
-    const capWidth = 22;
+    const capWidth = 18;
     // The window stretches this track to twice its width, so it has no upright lines that would smear.
     const length = (width - capWidth) / 2;
-    const wedge = (side) => path(`${through([[0, side * 7], [length, side * 7], [length, side * 15]])}Z`,
-        { fill: style.marks, opacity: 0.4 });
+    const wedge = (side) => path(`${through([[0, side * 7], [length, side * 7], [length, side * 12]])}Z`,
+        { fill: style.marks, opacity: 0.7 });
     return {
-        front: faderCap([capWidth, height], [17, 40], style),
-        back: svg(length, 32, moved(0, 16,
+        front: faderCap([capWidth, height], [14, 32], style),
+        back: svg(length, 26, moved(0, 13,
             [-1, 1].map(wedge),
-            rect(0, -2, length, 6, 1.5, { ry: 3, fill: '#fff', opacity: 0.35 }),
-            rect(0, -3, length, 6, 1.5, { ry: 3, opacity: 0.8 }))),
+            rect(0, -1.5, length, 5, 1.25, { ry: 2.5, fill: '#fff', opacity: 0.35 }),
+            rect(0, -2.5, length, 5, 1.25, { ry: 2.5, opacity: 0.8 }))),
     };
 }

@@ -1,9 +1,10 @@
-// The one drawing of a knob. The front picture turns, so it holds the pointer and what is round about it; light,
-// shadow and the scale stay in the back picture, which is centred on the knob and may be larger than it.
+// The one drawing of a knob. The front picture turns, so it holds the pointer and what is round about it;
+// light, shadow and the scale stay in the back picture, which is centred on the knob and may be larger than
+// it.
 
 import {
-    blur, circle, darker, gradient, group, lighter, line, moved, path, pen, polar, radial, svg, through, times,
-    url,
+    blur, circle, darker, gradient, group, lighter, line, moved, path, pen, polar, radial, svg, through,
+    times, url,
 } from './svg.mjs';
 
 const sweepDegrees = 270;
@@ -21,7 +22,8 @@ export const scales = {
             pen(colour, major ? 1.3 : 1, major ? 0.95 : 0.6));
     }),
     dots: (r, colour) => times(11, (i, t) =>
-        circle(...polar(r + 5, scaleAngle(t)), i % 5 ? 0.9 : 1.5, { fill: colour, opacity: i % 5 ? 0.6 : 0.95 })),
+        circle(...polar(r + 5, scaleAngle(t)), i % 5 ? 0.9 : 1.5,
+            { fill: colour, opacity: i % 5 ? 0.6 : 0.95 })),
     fine: (r, colour) => times(41, (i, t) =>
         spoke(r + 3.5, r + (i % 10 ? 5.5 : 7.5), scaleAngle(t), pen(colour, 0.8, i % 10 ? 0.55 : 1))),
 };
@@ -87,7 +89,7 @@ function body(r, { skirt, face = skirt, faceShare = 0.76 }) {
     ];
 }
 
-/** The two pictures of a knob `size` wide. The style has a grip, a scale and the colours skirt, pointer and marks. */
+/** A knob's two pictures. The style has a grip, a scale and the colours skirt, pointer and marks. */
 export function knob(size, radius, style) {
     const centred = (side, ...children) => svg(side, side, moved(side / 2, side / 2, children));
     return {

@@ -3,15 +3,16 @@
 import { horizontalFader, verticalFader } from './fader.mjs';
 import { knob } from './knob.mjs';
 import {
-    across, circle, clip, colours, darker, gradient, group, lighter, moved, path, pen, rect, svg, text, title, url,
+    across, circle, clip, colours, darker, gradient, group, lighter, moved, path, pen, rect, svg, text, title,
+    url,
 } from './svg.mjs';
 
-export const stage = { width: 1024, height: 576, bandTop: 283, bandBottom: 411 };
+const stage = { width: 1024, height: 576, bandTop: 283, bandBottom: 411 };
 
-/** The sky above the band, from its top to its foot. Its top stays dark: the logo and the version tag are light. */
+/** The sky's colours from the top down. The top stays dark: the logo and the version tag are light. */
 export const sky = (...stops) => [
     gradient('sky', stops),
-    rect(0, 0, stage.width, stage.bandBottom, 0, { fill: Array.isArray(stops.at(-1)) ? stops.at(-1)[1] : stops.at(-1) }),
+    rect(0, 0, stage.width, stage.bandBottom, 0, { fill: stops.at(-1) }),
     rect(0, 0, stage.width, stage.bandTop, 0, { fill: url('sky') }),
 ];
 
@@ -31,7 +32,7 @@ const kinds = {
     slider_vertical: ({ top, size }, style) =>
         ({ ...verticalFader(size, faderFoot - top, style), height: faderFoot - top, gap: 2 }),
     slider_horizontal: ({ top }, style) =>
-        ({ ...horizontalFader(84, faderFoot - top, style), height: faderFoot - top, gap: 2 }),
+        ({ ...horizontalFader(90, faderFoot - top, style), height: faderFoot - top, gap: 2 }),
 };
 
 function skins(controls) {
@@ -65,10 +66,10 @@ function menuTile({ name, character, plate, lettering, backdrop, foreground, gli
     const body = (more) => rect(2, 2, 224, 68, 11, more);
     return svg(228, 72,
         clip('tile', body()),
-        gradient('veil', [[0.42, plate], [0.64, plate, 0.75], [0.86, plate, 0]], across),
+        gradient('veil', [[0.6, plate], [0.68, plate, 0.55], [0.8, plate, 0]], across),
         rect(0.5, 0.5, 227, 71, 12.5, { opacity: 0.6 }),
         group({ clipPath: url('tile') },
-            group({ transform: `translate(226 70) scale(0.33) translate(${-glimpseX} ${-stage.bandTop})` },
+            group({ transform: `translate(226 70) scale(0.29) translate(${-glimpseX} ${-stage.bandTop})` },
                 backdrop, foreground.drawing),
             rect(0, 0, 228, 72, 0, { fill: url('veil') })),
         title(name, 16, 34, 17, { fill: chosen ? lighter(colours.amber, 0.25) : lettering }),
@@ -82,7 +83,7 @@ function menuTile({ name, character, plate, lettering, backdrop, foreground, gli
 const argb = (colour) => `ff${colour.slice(1)}`;
 
 export function look(piano) {
-    const { name, band, lettering, captions = lettering, floor, backdrop, foreground, edge, controls } = piano;
+    const { name, band, captions = piano.lettering, floor, backdrop, foreground, edge, controls } = piano;
     const { width, height, bandBottom } = stage;
     const ground = rect(0, bandBottom, width, height - bandBottom, 0, { fill: floor });
     const bandShadow = [
@@ -101,7 +102,12 @@ export function look(piano) {
 
     const { index, pictures } = skins(controls);
     const Global = {
-        title: name, creator: 'Mossvinde', piano: 'model.bin', primary: argb(band), secondary: argb(captions), fontSize: 28,
+        title: name,
+        creator: 'Mossvinde',
+        piano: 'model.bin',
+        primary: argb(band),
+        secondary: argb(captions),
+        fontSize: 28,
     };
     for (const [key, picture] of Object.entries(layers)) {
         Global[key] = `${key.replace('image', '').toLowerCase()}.png`;

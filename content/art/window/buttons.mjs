@@ -1,5 +1,5 @@
-// Switches and buttons. A "hover" picture, and the "disabled" one of a dropdown or a close button, shows while
-// the mouse is down.
+// Switches and buttons. A "hover" picture, and the "disabled" one of a dropdown or a close button, shows
+// while the mouse is down.
 
 import {
     circle, colours, darker, gradient, group, lighter, moved, path, pen, rect, svg, text, times, url,
@@ -44,7 +44,8 @@ const gear = (fill) => svg(24, 24, moved(12, 12,
     times(8, (i) => rect(-1.7, -8.8, 3.4, 4, 1, { fill, transform: `rotate(${45 * i})` }))));
 
 const chevron = (degrees, colour) => svg(10, 10,
-    group({ transform: `translate(5 5) rotate(${degrees})` }, path('M-3.8-1.9 0 1.9l3.8-3.8', pen(colour, 1.7))));
+    group({ transform: `translate(5 5) rotate(${degrees})` },
+        path('M-3.8-1.9 0 1.9l3.8-3.8', pen(colour, 1.7))));
 
 const pressedAmber = darker(amber, 0.2);
 

@@ -1,8 +1,8 @@
 // Five kinds of cabinet, each in mono and in stereo. All stand on the line y = 0 and are centred on x = 0.
 
 import {
-    blur, circle, colours, darker, element, ellipse, gradient, lighter, line, moved, path, pen, radial, rect, svg, times,
-    url,
+    blur, circle, colours, darker, element, ellipse, gradient, lighter, line, moved, path, pen, radial, rect,
+    svg, times, url,
 } from '../svg.mjs';
 
 const chrome = '#c9c8c4';
@@ -44,7 +44,8 @@ const cloth = (width, y, height, fill, piping, speakers) => [
         rect(0, 0, 1.5, 0.5, 0, { fill: lighter(fill, 0.3) }), rect(0, 0, 0.5, 1.5, 0, { fill })),
     rect(-width / 2, y, width, height, 2, { fill: darker(fill, 0.15) }),
     speakers,
-    rect(-width / 2, y, width, height, 2, { fill: url('weave'), fillOpacity: 0.3, stroke: piping, strokeWidth: 0.8 }),
+    rect(-width / 2, y, width, height, 2,
+        { fill: url('weave'), fillOpacity: 0.3, stroke: piping, strokeWidth: 0.8 }),
 ];
 
 const handle = (stroke) => path('M-11 0q1-3.4 5-3.4H6q4 0 5 3.4', pen(stroke, 2));

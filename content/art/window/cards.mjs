@@ -5,8 +5,6 @@ import {
 } from '../svg.mjs';
 import { accents } from './accents.mjs';
 
-const captionColour = '#5d5a53';
-
 function card(x, y, width, height, radius, fill = colours.paper) {
     return [
         blur('shadow', 1.5),
@@ -17,8 +15,10 @@ function card(x, y, width, height, radius, fill = colours.paper) {
     ];
 }
 
-const engravedRule = (x1, x2, y) =>
-    [rect(x1, y, x2 - x1, 1, 0, { fill: colours.rule }), rect(x1, y + 1, x2 - x1, 0.5, 0, { fill: colours.white })];
+const engravedRule = (x1, x2, y) => [
+    rect(x1, y, x2 - x1, 1, 0, { fill: colours.rule }),
+    rect(x1, y + 1, x2 - x1, 0.5, 0, { fill: colours.white }),
+];
 
 /** The edge and shadow of a white dropdown, whose body the window draws. */
 const dropdownSeat = (x, y) => [
@@ -31,7 +31,7 @@ const effectsPanel = () => svg(385, 152,
     engravedRule(11, 374, 52),
     engravedRule(11, 254, 102),
     // The room's width slider reaches down into the delay's row; the tint keeps it with the room.
-    rect(263, 61, 115, 82, 13, { fill: accents.room, opacity: 0.13 }),
+    rect(263, 61, 115, 82, 14, { fill: '#f6f8fc', stroke: accents.room, strokeOpacity: 0.35 }),
     dropdownSeat(268, 15),
     dropdownSeat(268, 66));
 
@@ -39,16 +39,18 @@ const rowLabel = (words) => svg(62, 15, title(words, 0, 10.5, 12, { fill: colour
 
 /** The ruled screen under a card's pad, with the names of its two axes. */
 function padScreen(accent, fill) {
-    const axis = { fill: captionColour, fontWeight: 600, letterSpacing: 0.8 };
+    const axis = { fill: colours.pencil, fontWeight: 600, letterSpacing: 0.8 };
     return [
         gradient('recess', [[0, '#000', 0.09], [0.08, '#000', 0]]),
         rect(22, 13, 160, 90, 4, { fill }),
         times(7, (i) => line(42 + 20 * i, 13, 42 + 20 * i, 103, pen(accent, 0.5, 0.16))),
-        times(3, (i) => line(22, 35.5 + 22.5 * i, 182, 35.5 + 22.5 * i, pen(accent, 0.5, i === 1 ? 0.35 : 0.16))),
+        times(3, (i) =>
+            line(22, 35.5 + 22.5 * i, 182, 35.5 + 22.5 * i, pen(accent, 0.5, i === 1 ? 0.35 : 0.16))),
         rect(22, 13, 160, 90, 4, { fill: url('recess') }),
         rect(21.5, 12.5, 161, 91, 4.5, pen('#000', 1, 0.13)),
         text('RATE', 182, 114, 7.5, { anchor: 'end', ...axis }),
-        group({ transform: 'translate(17.5 13.5) rotate(-90)' }, text('DEPTH', 0, 0, 7.5, { anchor: 'end', ...axis })),
+        group({ transform: 'translate(17.5 13.5) rotate(-90)' },
+            text('DEPTH', 0, 0, 7.5, { anchor: 'end', ...axis })),
     ];
 }
 
@@ -58,13 +60,14 @@ function modulationCard(name, running) {
     return svg(256, 146,
         card(5, 1, 246, 137, 12, paper),
         padScreen(accent, running ? colours.cream : lighter(paper, 0.2)),
-        title(name, 47, 124, 13.5, { fill: running ? mix(accent, colours.ink, 0.4) : captionColour }));
+        title(name, 47, 124, 13.5, { fill: running ? mix(accent, colours.ink, 0.4) : colours.pencil }));
 }
 
 /** A nine-slice frame, whose shadow lies in its margin. */
 const frame = (fill, margin, radius) => svg(64, 64,
     blur('shadow', margin / 3),
-    rect(margin, margin + 1.5, 64 - 2 * margin, 64 - 2 * margin, radius, { opacity: 0.55, filter: url('shadow') }),
+    rect(margin, margin + 1.5, 64 - 2 * margin, 64 - 2 * margin, radius,
+        { opacity: 0.55, filter: url('shadow') }),
     rect(margin, margin, 64 - 2 * margin, 64 - 2 * margin, radius, { fill }));
 
 export default Object.assign(

@@ -19,7 +19,8 @@ const blackKey = (fill) => svg(5, 17,
 const segment = (fill) => svg(4, 4, rect(0, 0.5, 4, 3, 0.8, { fill }));
 
 export default {
-    'kbd_bg.png': svg(218, 25, rect(0, 0, 218, 25, 1.5, { fill: keyBed }), rect(1.5, 0.5, 214.5, 1.5, 0, { fill: '#b5402e' })),
+    'kbd_bg.png': svg(218, 25, rect(0, 0, 218, 25, 1.5, { fill: keyBed }),
+        rect(1.5, 0.5, 214.5, 1.5, 0, { fill: '#b5402e' })),
     'kbd_key_white_default.png': whiteKey(colours.paper),
     'kbd_key_white_active.png': whiteKey(colours.amber),
     'kbd_key_black_default.png': blackKey('#26252a'),

@@ -19,7 +19,8 @@ const states = {
 };
 
 function note({ hollow, dotted, triplet, flags = 0 }, { fill, ink }) {
-    const flag = (i) => moved(2.6, -12 + 3.3 * i, path('M0 0c.4 2.6 5.4 3.2 3.6 8.2C4 5 1.8 4 0 3.4Z', { fill: ink }));
+    const flag = (i) =>
+        moved(2.6, -12 + 3.3 * i, path('M0 0c.4 2.6 5.4 3.2 3.6 8.2C4 5 1.8 4 0 3.4Z', { fill: ink }));
     const x = triplet ? 12.5 : 12 - (flags ? 1.8 : 0) - (dotted && !flags ? 1.5 : 0);
     return moved(x, 16.8,
         ellipse(0, 0, 3.4, 2.4, { fill: ink, transform: 'rotate(-22)' }),

@@ -3,7 +3,8 @@
 import { grips, scales } from '../../art/knob.mjs';
 import { look, sky } from '../../art/look.mjs';
 import {
-    across, circle, darker, gradient, group, line, mix, moved, path, pen, polar, radial, rect, seeded, times, url,
+    across, circle, darker, gradient, group, line, mix, moved, path, pen, polar, radial, rect, seeded, times,
+    url,
 } from '../../art/svg.mjs';
 
 const daylight = '#ffe2ad';
@@ -38,7 +39,8 @@ const shaft = (degrees, spread) => group({ transform: `translate(${pane}) rotate
 function mote() {
     const distance = 70 + 430 * random();
     const [x, y] = polar(distance, 92 + 34 * random());
-    return circle(pane[0] + x, pane[1] + y, 0.5 + 2 * random() ** 5, { fill: daylight, opacity: 0.25 + 0.6 * random() });
+    return circle(pane[0] + x, pane[1] + y, 0.5 + 2 * random() ** 5,
+        { fill: daylight, opacity: 0.25 + 0.6 * random() });
 }
 
 /** Keys stand on end, each at its own height and tilt, and are brightest where the beam falls. */
@@ -56,12 +58,12 @@ function key(i, sharp) {
 
 export default look({
     name: 'Attic',
-    character: 'Out of true, noisy, well loved',
+    character: 'Out of true, well loved',
     band: '#3f5868',
     plate: '#283a46',
     lettering: '#f5ecd7',
     floor: '#19110c',
-    glimpseX: 290,
+    glimpseX: 310,
     backdrop: [
         sky('#1c130e', '#3f2b1c'),
         times(23, board),
@@ -93,6 +95,9 @@ export default look({
         ],
     },
     controls: {
-        all: { grip: grips.knurled, scale: scales.ticks, skirt: '#9a7738', face: '#cba85e', pointer: timber, marks: ivory },
+        all: {
+            grip: grips.knurled, scale: scales.ticks, skirt: '#9a7738', face: '#cba85e', pointer: timber,
+            marks: ivory,
+        },
     },
 });

@@ -1,4 +1,4 @@
-// A stage after midnight: a halftone spotlight, a wall of level lamps and a neon tube.
+// A stage after midnight: a halftone spotlight, a wall of level lamps and two neon tubes.
 
 import { grips, scales } from '../../art/knob.mjs';
 import { look, sky } from '../../art/look.mjs';
@@ -18,7 +18,8 @@ function halftoneDot(column, row) {
 }
 
 const beam = (x, footX, spread) =>
-    path(`${through([[x - 5, -10], [x + 5, -10], [footX + spread, 283], [footX - spread, 283]])}Z`, { fill: url('beam') });
+    path(`${through([[x - 5, -10], [x + 5, -10], [footX + spread, 283], [footX - spread, 283]])}Z`,
+        { fill: url('beam') });
 
 function lampColumn(i) {
     const count = Math.round(5.5 + 3 * Math.sin(i / 4.3 + 2.2) + 3 * random());
@@ -30,14 +31,23 @@ function lampColumn(i) {
     ];
 }
 
-const neon = (d, colour) => [[13, 0.05], [8, 0.08], [4.5, 0.25]].map(([width, opacity]) => path(d, pen(colour, width, opacity)))
-    .concat(path(d, pen(mix(colour, '#ffffff', 0.55), 1.8)));
+const neon = (d, colour) => [
+    [[13, 0.05], [8, 0.08], [4.5, 0.25]].map(([width, opacity]) => path(d, pen(colour, width, opacity))),
+    path(d, pen(mix(colour, '#ffffff', 0.55), 1.8)),
+];
+
+/** A burst of tone that settles, below the logo, to a line. */
+const bark = (size, phase) => through(times(140, (i) => {
+    const x = 2 * i;
+    const level = 62 + 34 / (1 + Math.exp((150 - x) / 16));
+    return [754 + x, level + size * 32 * Math.exp(-(((x - 72) / 46) ** 2)) * Math.sin(x / 7 + phase)];
+}));
 
 const fader = { type: 'slider_vertical', cap: '#ece6ea', pointer: '#d61f5e', marks: chalk };
 
 export default look({
     name: 'Club',
-    character: 'Forward, barks when dug in',
+    character: 'Forward, with a bark',
     band: '#2e2934',
     plate: '#18141c',
     lettering: chalk,
@@ -56,12 +66,15 @@ export default look({
     foreground: { top: 204, drawing: times(64, lampColumn) },
     edge: {
         left: 744,
-        drawing: neon('M760 78h22l10-14 14 30 16-56 16 62 13-36 9 14h22q14 0 22 8t22 8h110', pink),
+        drawing: [neon(bark(0.72, Math.PI), '#9a6bff'), neon(bark(1, 0), pink)],
     },
     controls: {
         Bass: fader,
         Treble: fader,
         Drive: { ...fader, cap: '#e62a6b', pointer: chalk },
-        Output: { grip: grips.knurled, scale: scales.ticks, skirt: '#1b191e', face: '#c9c6cc', faceShare: 0.78, pointer: '#d61f5e', marks: chalk },
+        Output: {
+            grip: grips.knurled, scale: scales.ticks, skirt: '#1b191e', face: '#c9c6cc', faceShare: 0.78,
+            pointer: '#d61f5e', marks: chalk,
+        },
     },
 });

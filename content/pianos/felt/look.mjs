@@ -6,6 +6,7 @@ import { circle, mix, moved, path, pen, radial, through, times, url } from '../.
 
 const night = '#221c2b';
 const wool = '#f3e9dc';
+const heather = '#5a4256';
 const plum = '#3b2a38';
 
 /** A sheet with a soft shadow behind its edge and a row of stitches inside it. */
@@ -28,8 +29,9 @@ function fold(level, swing, wavelength, phase, fill) {
     return sheet(through(edge), 'V320H-8', [0, 7], fill);
 }
 
-const corner = (reach, fill) => sheet(
-    `M${1024 - reach} -10C${1034 - reach} ${reach * 0.45} ${1024 - reach * 0.4} ${reach * 0.3} 1034 ${reach * 0.62}`, 'V-10', [4, -6], fill);
+const corner = (reach, fill) => moved(1024, 0, sheet(
+    `M${-reach} -10C${10 - reach} ${reach * 0.45} ${-reach * 0.4} ${reach * 0.3} 10 ${reach * 0.62}`,
+    'V-10', [4, -6], fill));
 
 const moon = [
     radial('halo', [[0.2, wool, 0.22], [1, wool, 0]]),
@@ -39,17 +41,15 @@ const moon = [
     circle(170, 124, 43.7, { ...pen('#b99c8c', 1.2), strokeDasharray: '5 4.8' }),
 ];
 
-const soft = { grip: grips.dimpled, scale: scales.dots, skirt: '#5a4256', faceShare: 0.86, cap: '#5a4256', pointer: wool, marks: plum };
-
 export default look({
     name: 'Felt',
-    character: 'Dark, soft, close to the ear',
+    character: 'Dark, soft and close',
     band: '#d3c3b2',
     plate: '#4a3546',
     lettering: wool,
     captions: plum,
     floor: night,
-    glimpseX: 280,
+    glimpseX: 310,
     backdrop: [
         sky('#1d1926', '#4b3c56'),
         moon,
@@ -57,7 +57,16 @@ export default look({
         fold(168, 24, 540, 3.6, '#6a4f6b'),
         fold(202, 21, 660, 1.1, '#8f6476'),
     ],
-    foreground: { top: 196, drawing: [fold(234, 15, 500, 4.4, '#b5827f'), fold(263, 9, 580, 1.6, '#5b4259')] },
+    foreground: {
+        top: 196,
+        drawing: [fold(234, 15, 500, 4.4, '#b5827f'), fold(263, 9, 580, 1.6, '#5b4259')],
+    },
     edge: { left: 744, drawing: [corner(255, '#40344f'), corner(200, '#2e263b')] },
-    controls: { all: soft, Output: { ...soft, type: 'slider_horizontal' } },
+    controls: {
+        all: {
+            grip: grips.dimpled, scale: scales.dots, skirt: heather, faceShare: 0.86, pointer: wool,
+            marks: plum,
+        },
+        Output: { type: 'slider_horizontal', cap: heather, pointer: wool, marks: plum },
+    },
 });

@@ -194,6 +194,10 @@ void PresetManagerView::saveClicked()
         reportFailure(factoryPresetText);
     else if (!library.overwritePreset(delegate.getCurrentState(), current.bankIndex, current.presetIndex))
         reportFailure(saveFailedText);
+
+    // Saving lists the bank anew. Files that came or went meanwhile would leave rows naming other presets.
+    if (std::ssize(presetsOf(shownBank)) != presetList.getNumItems())
+        selectBank(shownBank);
 }
 
 void PresetManagerView::saveAsClicked()
