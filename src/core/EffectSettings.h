@@ -5,11 +5,13 @@
 #include "core/HostParameters.h"
 #include "dsp/FastMath.h"
 #include "effects/ChorusEffect.h"
+#include "effects/ImpulseResponseStage.h"
 #include "effects/PhaserEffect.h"
 #include "effects/TempoDelay.h"
 #include "effects/ToneControl.h"
 #include "effects/TremoloEffect.h"
 #include "effects/VibratoEffect.h"
+#include "effects/reverb/ReverbUnit.h"
 
 namespace velvane
 {
@@ -66,6 +68,26 @@ inline TempoDelay::Settings delaySettings(const ParameterValues& values, float b
             .cutoffHz = values[Parameter::delayFilterCutoff],
             .resonance = values[Parameter::delayFilterResonance],
             .width = values[Parameter::delayWidth]};
+}
+
+inline ReverbUnit::Settings reverbSettings(const ParameterValues& values)
+{
+    return {.bypassed = values.isSet(Parameter::reverbBypass),
+            .decaySeconds = values[Parameter::reverbDecayTime],
+            .level = 0.6f * values[Parameter::reverbLevel],
+            .width = values[Parameter::reverbWidth]};
+}
+
+inline ImpulseResponseStage::Settings cabinetSettings(const ParameterValues& values)
+{
+    return {.bypassed = values.isSet(Parameter::cabinetBypass), .mix = 1.0f};
+}
+
+inline ImpulseResponseStage::Settings roomSettings(const ParameterValues& values)
+{
+    return {.bypassed = values.isSet(Parameter::roomBypass),
+            .mix = values[Parameter::roomMix],
+            .width = values[Parameter::roomWidth]};
 }
 
 } // namespace velvane

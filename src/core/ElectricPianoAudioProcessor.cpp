@@ -1,5 +1,7 @@
 #include "core/ElectricPianoAudioProcessor.h"
 
+#include "resources/EmbeddedResources.h"
+
 namespace velvane
 {
 namespace
@@ -26,6 +28,8 @@ ElectricPianoAudioProcessor::ElectricPianoAudioProcessor()
     detuneAtRandom(loadedPianoModel);
     pianoModel = loadedPianoModel;
 
+    cabinetStage.loadImpulseResponses(cabinetResources);
+    roomStage.loadImpulseResponses(roomResources);
     loadKeyNoises();
     pianoLibrary.scanFolder(AppDataFolders::resolve(productName, "Pianos"));
     selectPiano(0);
@@ -83,6 +87,9 @@ void ElectricPianoAudioProcessor::prepareToPlay(double sampleRate, int maximumEx
     vibrato.prepare(currentSampleRate);
     phaser.prepare(currentSampleRate);
     delay.prepare(currentSampleRate);
+    reverb.prepare(sampleRate);
+    cabinetStage.prepare(sampleRate, maxBlockSize);
+    roomStage.prepare(sampleRate, maxBlockSize);
 
     outputGain.reset(getParameterValue(Parameter::outputGain));
     for (auto& peak : outputPeaks)

@@ -3,6 +3,7 @@
 #include "core/EffectSettings.h"
 #include "dsp/BiquadDesign.h"
 #include "dsp/Confine.h"
+#include "resources/EmbeddedResources.h"
 
 namespace velvane
 {
@@ -11,6 +12,10 @@ namespace
 
 // Only a damaged piano or sample comes near this; it is all that can ever reach the host.
 constexpr float outputLimit = 16.0f;
+
+// Every response is scaled to the same energy, which does not make the piano equally loud through each.
+constexpr std::array<float, cabinetResources.size()> cabinetMakeupGainsDb{4.2f, 4.2f, 3.0f, 3.0f, 0.0f,
+                                                                          0.0f, 4.7f, 4.7f, 4.5f, 4.5f};
 
 /** A complete channel message. Anything longer is of no use here, and JUCE would allocate to look at it. */
 bool isPlayable(const juce::MidiMessageMetadata& event)
@@ -201,7 +206,14 @@ void ElectricPianoAudioProcessor::runModulation(Samples mono, juce::AudioBuffer<
 
 void ElectricPianoAudioProcessor::runSpaces(juce::AudioBuffer<float>& buffer, const ParameterValues& values)
 {
-    delay.process(channelOf(buffer, 0), channelOf(buffer, 1), delaySettings(values, hostBpm));
+    const auto left = channelOf(buffer, 0), right = channelOf(buffer, 1);
+
+    delay.process(left, right, delaySettings(values, hostBpm));
+    reverb.process(left, right, reverbSettings(values));
+    cabinetStage.process(left, right, cabinetSettings(values));
+    if (!values.isSet(Parameter::cabinetBypass))
+        buffer.applyGain(dbToGain(cabinetMakeupGainsDb[cabinetStage.getIndexInUse()]));
+    roomStage.process(left, right, roomSettings(values));
 }
 
 void ElectricPianoAudioProcessor::applyOutputGain(juce::AudioBuffer<float>& buffer,

@@ -13,6 +13,9 @@ void ElectricPianoAudioProcessor::storeState(juce::MemoryBlock& destination, boo
     std::ranges::transform(getParameters(), state.parameters.begin(),
                            &juce::AudioProcessorParameter::getValue);
     state.pianoId = selectedPianoId;
+    state.reverbIndex = reverb.presetIndex;
+    state.cabinetIndex = cabinetStage.selectedIndex;
+    state.roomIndex = roomStage.selectedIndex;
     state.settings = settings.store();
     if (!forPreset)
         state.currentPreset = presetLibrary.getCurrentHashes();
@@ -31,6 +34,9 @@ void ElectricPianoAudioProcessor::restoreState(const void* data, int size, bool 
         restoreHostParameter(*getParameters()[i], state.parameters[static_cast<size_t>(i)]);
 
     selectPiano(state.pianoId);
+    reverb.selectPreset(state.reverbIndex);
+    cabinetStage.select(state.cabinetIndex);
+    roomStage.select(state.roomIndex);
     settings.restore(state.settings);
 
     if (!fromPreset && state.currentPreset)

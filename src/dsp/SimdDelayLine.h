@@ -50,6 +50,22 @@ public:
         return output;
     }
 
+    /** A further tap, which leaves the line's own delay alone. */
+    Float4 readAt(Float4 frames) const
+    {
+        const Float4 whole = truncate(frames);
+        return readBetween(whole, frames - whole);
+    }
+
+    /** The same, for a caller that has the two parts apart: added up, they would lose the fraction's last
+     * bits. */
+    Float4 readBetween(Float4 wholeFrames, Float4 part) const
+    {
+        const Float4 newer = wrapBelow(static_cast<float>(writePosition) - wholeFrames, sizeAsFloat);
+        const Float4 older = wrapBelow(newer - 1.0f, sizeAsFloat);
+        return gather(buffer.data(), older) * part + gather(buffer.data(), newer) * (1.0f - part);
+    }
+
     /** Also moves on to the next frame. */
     void write(Float4 frame)
     {

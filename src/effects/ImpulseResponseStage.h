@@ -1,8 +1,16 @@
 #pragma once
 
-// Convolves the first two channels with one of a list of impulse responses: the cabinet, and the room.
+// Convolves two channels with one of a list of impulse responses: the cabinet, and the room.
+// Every response stays loaded in an engine of its own, so choosing another costs next to nothing.
+// Load once, then prepare, then process every block, bypassed or not.
+
+#include "dsp/LinearRamp.h"
+
+#include <juce_dsp/juce_dsp.h>
 
 #include <atomic>
+#include <optional>
+#include <span>
 
 namespace velvane
 {
@@ -10,8 +18,49 @@ namespace velvane
 class ImpulseResponseStage
 {
 public:
+    struct Settings
+    {
+        bool bypassed = false;
+        float mix = 1.0f; // dry and wet are both at full level at 0.5
+
+        /** Of the wet signal: 1 leaves it alone, 0 makes it mono and -1 swaps its sides. */
+        std::optional<float> width = {};
+    };
+
+    ImpulseResponseStage();
+
+    /** Takes the names of compiled-in WAV files. */
+    void loadImpulseResponses(std::span<const char* const> resourceNames);
+
+    void prepare(double sampleRate, int maxBlockSize);
+    void process(std::span<float> left, std::span<float> right, const Settings& settings);
+
+    /** On any thread. An index outside the list means the first. */
+    void select(int index) { selectedIndex = static_cast<int>(validIndex(index)); }
+
+    /** The response that the last block went through; for the audio thread. */
+    size_t getIndexInUse() const { return indexInUse; }
+
     /** Written on any thread; takes effect at the next block. */
     std::atomic<int> selectedIndex{0};
+
+private:
+    using Block = juce::dsp::AudioBlock<float>;
+
+    size_t validIndex(int index) const;
+    void processSlice(Block block, const Settings& settings);
+    void applyWidth(Block block);
+
+    juce::dsp::ConvolutionMessageQueue loaderQueue;
+    std::vector<std::unique_ptr<juce::dsp::Convolution>> engines;
+    juce::dsp::DryWetMixer<float> mixer;
+
+    size_t indexInUse = 0;
+    bool wasRunning = false;
+    size_t sliceLength = 0;
+    float compensation = 1.0f;
+    float width = 1.0f;
+    LinearRamp widthRamp;
 };
 
 } // namespace velvane

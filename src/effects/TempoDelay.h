@@ -3,6 +3,9 @@
 // The stereo echo, which adds to the dry signal. The left input comes back on the left after one echo
 // time and then after every two; the right input comes back on the right in between. Each round passes a
 // filter. Call process() for every block: bypassing empties the lines.
+//
+// With the low pass, and both feedback and resonance near their tops, the loop sings on by itself as a
+// tape echo does; the filter's saturation holds its level.
 
 #include "dsp/LinearRamp.h"
 #include "effects/DelayRing.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 // The preamp's valve: splits the signal into 16 bands, bends each by its own curve, filters off that
-// band's upper harmonics and adds them up again. Since no band can put much above its own low pass, it
-// gets by without oversampling. New settings glide across the block that brings them.
+// band's upper harmonics and adds them up again. Notes in different bands do not intermodulate, so a
+// driven chord stays clear. New settings glide across the block that brings them.
 
 #include "dsp/Biquad.h"
 #include "dsp/LinearRamp.h"

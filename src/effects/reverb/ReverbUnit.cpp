@@ -1,13 +1,84 @@
 #include "effects/reverb/ReverbUnit.h"
 
+#include "dsp/Confine.h"
 #include "resources/EmbeddedResources.h"
+
+#include <functional>
 
 namespace velvane
 {
+namespace
+{
 
-ReverbUnit::ReverbUnit()
+constexpr size_t maxSliceLength = 16000;
+constexpr float sendGain = 3.0f;
+
+} // namespace
+
+ReverbUnit::ReverbUnit() : scratchLeft(maxSliceLength), scratchRight(maxSliceLength)
 {
     selectPreset(0);
+}
+
+void ReverbUnit::prepare(double sampleRate)
+{
+    const std::scoped_lock lock(presetMutex);
+    selectPreset(presetIndex);
+    takeNewPreset();
+
+    engine.prepare(static_cast<float>(sampleRate));
+    engine.setDecayTarget(Settings().decaySeconds);
+    levelRamp.reset(0.0f);
+}
+
+void ReverbUnit::process(std::span<float> left, std::span<float> right, const Settings& settings)
+{
+    takeNewPreset();
+
+    if (settings.bypassed && !bypassed)
+        engine.clear();
+    bypassed = settings.bypassed;
+    if (bypassed)
+    {
+        levelRamp.reset(settings.level * sendGain);
+        return;
+    }
+
+    const size_t length = left.size();
+    levelRamp.setTarget(settings.level * sendGain, static_cast<int>(std::min(length, maxSliceLength)));
+    engine.setDecayTarget(settings.decaySeconds);
+    engine.setSpreadTarget(settings.width);
+
+    for (size_t start = 0; start < length; start += maxSliceLength)
+    {
+        const size_t count = std::min(length - start, maxSliceLength);
+        processSlice(left.subspan(start, count), right.subspan(start, count));
+    }
+}
+
+void ReverbUnit::takeNewPreset()
+{
+    if (const auto* preset = presetHandOver.take())
+        engine.setPreset(*preset);
+}
+
+void ReverbUnit::processSlice(std::span<float> left, std::span<float> right)
+{
+    const std::span wetLeft(scratchLeft.data(), left.size()), wetRight(scratchRight.data(), right.size());
+    for (size_t i = 0; i < left.size(); ++i)
+    {
+        const float gain = levelRamp.next();
+        wetLeft[i] = gain * left[i];
+        wetRight[i] = gain * right[i];
+    }
+
+    // A sample that is not a number would go round the combs for ever.
+    confine(wetLeft, busLimit);
+    confine(wetRight, busLimit);
+    engine.process(wetLeft, wetRight);
+
+    std::ranges::transform(left, wetLeft, left.begin(), std::plus());
+    std::ranges::transform(right, wetRight, right.begin(), std::plus());
 }
 
 void ReverbUnit::selectPreset(int index)

@@ -1,10 +1,10 @@
 #pragma once
 
-// The reverb as a send effect: adds its wet signal to the first two channels. The host's parameters come
+// The reverb as a send effect: adds its wet signal to the two channels. The host's parameters come
 // with every block; everything else is one of six characters, chosen with selectPreset().
 
 #include "dsp/HandOver.h"
-#include "effects/reverb/ReverbPreset.h"
+#include "effects/reverb/ReverbEngine.h"
 
 #include <atomic>
 #include <mutex>
@@ -15,7 +15,21 @@ namespace velvane
 class ReverbUnit
 {
 public:
+    struct Settings
+    {
+        bool bypassed = false;
+        float decaySeconds = 2.0f; // to fall by 60 dB
+        float level = 0.5f;
+        float width = 0.7f; // 0 is mono
+    };
+
     ReverbUnit();
+
+    /** Clears, and loads the character at presetIndex again. */
+    void prepare(double sampleRate);
+
+    /** Call it for every block: going into bypass is what ends the tail. */
+    void process(std::span<float> left, std::span<float> right, const Settings& settings);
 
     // These two may be called on any threads but the audio thread, also at once.
 
@@ -28,8 +42,16 @@ public:
     std::atomic<int> presetIndex{0};
 
 private:
+    void takeNewPreset();
+    void processSlice(std::span<float> left, std::span<float> right);
+
     std::recursive_mutex presetMutex; // never held by the audio thread
     HandOver<ReverbPreset> presetHandOver;
+
+    ReverbEngine engine;
+    bool bypassed = true;
+    LinearRamp levelRamp;
+    std::vector<float> scratchLeft, scratchRight;
 };
 
 } // namespace velvane

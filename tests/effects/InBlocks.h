@@ -1,0 +1,21 @@
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+namespace velvane::test
+{
+
+inline constexpr size_t blockLength = 128;
+
+/** Hands a stage the signal a block at a time, as a host would, and gives back what became of it. */
+template <typename Sample, typename Process>
+std::vector<Sample> inBlocks(std::vector<Sample> signal, Process&& process)
+{
+    for (size_t start = 0; start < signal.size(); start += blockLength)
+        process(std::span(signal).subspan(start, std::min(blockLength, signal.size() - start)));
+    return signal;
+}
+
+} // namespace velvane::test
