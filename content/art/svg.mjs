@@ -51,11 +51,13 @@ const stopsOf = (stops) => stops.map((stop, i) => {
 export const url = (id) => `url(#${id})`;
 export const across = { x2: 1, y2: 0 };
 /** Runs downwards unless told otherwise. */
-export const gradient = (id, stops, more) => element('linearGradient', { id, x2: 0, y2: 1, ...more }, stopsOf(stops));
+export const gradient = (id, stops, more) =>
+    element('linearGradient', { id, x2: 0, y2: 1, ...more }, stopsOf(stops));
 export const radial = (id, stops, more) => element('radialGradient', { id, ...more }, stopsOf(stops));
 export const clip = (id, ...children) => element('clipPath', { id }, children);
 export const blur = (id, stdDeviation) =>
-    element('filter', { id, x: -0.5, y: -0.5, width: 2, height: 2 }, element('feGaussianBlur', { stdDeviation }));
+    element('filter', { id, x: -0.5, y: -0.5, width: 2, height: 2 },
+        element('feGaussianBlur', { stdDeviation }));
 
 /** The colour that lies the given share of the way between two "#rrggbb" colours. */
 export function mix(from, to, share) {
@@ -67,7 +69,8 @@ export const lighter = (colour, share) => mix(colour, '#ffffff', share);
 export const darker = (colour, share) => mix(colour, '#000000', share);
 
 /** Calls make(i, t) for each i below count, with t running from 0 to 1. */
-export const times = (count, make) => Array.from({ length: count }, (_, i) => make(i, count > 1 ? i / (count - 1) : 0));
+export const times = (count, make) =>
+    Array.from({ length: count }, (_, i) => make(i, count > 1 ? i / (count - 1) : 0));
 /** The path data of straight lines through [x, y] points. */
 export const through = (points) => `M${points.map(([x, y]) => `${x.toFixed(2)} ${y.toFixed(2)}`).join('L')}`;
 /** The point at that distance from the origin, so many degrees clockwise from straight up. */

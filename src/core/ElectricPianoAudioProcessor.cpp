@@ -71,8 +71,18 @@ void ElectricPianoAudioProcessor::prepareToPlay(double sampleRate, int maximumEx
     designVoicingFilters();
     layerEq.reset();
     layerEqPipeline = Float4();
+
+    toneControl.prepare(sampleRate);
     preDrivePeak.reset();
+    drive.prepare(currentSampleRate);
     postDrivePeak.reset();
+    compressor.prepare(currentSampleRate, LookaheadCompressor::preampLimiter);
+
+    chorus.prepare(currentSampleRate);
+    tremolo.prepare(currentSampleRate);
+    vibrato.prepare(currentSampleRate);
+    phaser.prepare(currentSampleRate);
+    delay.prepare(currentSampleRate);
 
     outputGain.reset(getParameterValue(Parameter::outputGain));
     for (auto& peak : outputPeaks)

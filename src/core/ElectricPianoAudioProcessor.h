@@ -10,7 +10,15 @@
 #include "dsp/Biquad.h"
 #include "dsp/HandOver.h"
 #include "dsp/LinearRamp.h"
+#include "effects/ChorusEffect.h"
 #include "effects/ImpulseResponseStage.h"
+#include "effects/LookaheadCompressor.h"
+#include "effects/PhaserEffect.h"
+#include "effects/TempoDelay.h"
+#include "effects/ToneControl.h"
+#include "effects/TremoloEffect.h"
+#include "effects/VibratoEffect.h"
+#include "effects/drive/DriveStage.h"
 #include "effects/reverb/ReverbUnit.h"
 #include "voice/NoteSampleLayer.h"
 #include "voice/PianoLibrary.h"
@@ -103,6 +111,7 @@ private:
     void runLayerEq(Samples layer);
     void runPreamp(Samples mono, const ParameterValues& values);
     void runModulation(Samples mono, juce::AudioBuffer<float>& buffer, const ParameterValues& values);
+    void runSpaces(juce::AudioBuffer<float>& buffer, const ParameterValues& values);
     void applyOutputGain(juce::AudioBuffer<float>& buffer, const ParameterValues& values);
 
     // Held by the threads that store, restore and choose; never by the audio thread. Recursive, since a
@@ -124,7 +133,16 @@ private:
     Biquad4Filter layerEq;
     Float4 layerEqPipeline;
 
+    ToneControl toneControl;
     BiquadFilter preDrivePeak, postDrivePeak;
+    DriveStage drive;
+    LookaheadCompressor compressor;
+
+    ChorusEffect chorus;
+    TremoloEffect tremolo;
+    VibratoEffect vibrato;
+    PhaserEffect phaser;
+    TempoDelay delay;
 
     LinearRamp outputGain;
 

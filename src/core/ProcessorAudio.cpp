@@ -1,5 +1,6 @@
 #include "core/ElectricPianoAudioProcessor.h"
 
+#include "core/EffectSettings.h"
 #include "dsp/BiquadDesign.h"
 #include "dsp/Confine.h"
 
@@ -8,12 +9,7 @@ namespace velvane
 namespace
 {
 
-constexpr float slowestBpm = 60.0f;
-constexpr float fastestBpm = 240.0f;
-
-// Only a damaged piano or sample comes near these: the first keeps the preamp's arithmetic finite, the
-// second is all that can ever reach the host.
-constexpr float busLimit = 1000.0f;
+// Only a damaged piano or sample comes near this; it is all that can ever reach the host.
 constexpr float outputLimit = 16.0f;
 
 /** A complete channel message. Anything longer is of no use here, and JUCE would allocate to look at it. */
@@ -37,6 +33,11 @@ void runFilter(BiquadFilter& filter, std::span<float> samples)
 
     if (!confine(samples, busLimit) || !std::isfinite(filter.z1 + filter.z2))
         filter.reset();
+}
+
+std::span<float> channelOf(juce::AudioBuffer<float>& buffer, int channel)
+{
+    return {buffer.getWritePointer(channel), static_cast<size_t>(buffer.getNumSamples())};
 }
 
 void raiseTo(std::atomic<float>& peak, float value)
@@ -85,6 +86,7 @@ void ElectricPianoAudioProcessor::processSlice(juce::AudioBuffer<float>& buffer,
     renderVoices(midi, mono);
     runPreamp(mono, values);
     runModulation(mono, buffer, values);
+    runSpaces(buffer, values);
     applyOutputGain(buffer, values);
 }
 
@@ -93,7 +95,8 @@ void ElectricPianoAudioProcessor::readTempo()
     if (const auto* playHead = getPlayHead())
         if (const auto position = playHead->getPosition())
             if (const auto bpm = position->getBpm(); bpm && !std::isnan(*bpm))
-                hostBpm = static_cast<float>(std::clamp<double>(*bpm, slowestBpm, fastestBpm));
+                hostBpm = static_cast<float>(
+                    std::clamp<double>(*bpm, TempoDelay::slowestBpm, TempoDelay::fastestBpm));
 }
 
 void ElectricPianoAudioProcessor::takeNewPianoModel()
@@ -107,11 +110,10 @@ void ElectricPianoAudioProcessor::takeNewPianoModel()
 
 void ElectricPianoAudioProcessor::designVoicingFilters()
 {
-    const auto lanes = [&bands = pianoModel.sampleEq](float VoicingBand::*field)
-    { return Float4(bands[0].*field, bands[1].*field, bands[2].*field, bands[3].*field); };
-
-    layerEq.setCoefficients(designFourBandEq(currentSampleRate, lanes(&VoicingBand::frequencyHz),
-                                             lanes(&VoicingBand::q), lanes(&VoicingBand::gain)));
+    const auto& bands = pianoModel.sampleEq;
+    layerEq.setCoefficients(designFourBandEq(currentSampleRate, lanesOf(bands, &VoicingBand::frequencyHz),
+                                             lanesOf(bands, &VoicingBand::q),
+                                             lanesOf(bands, &VoicingBand::gain)));
     preDrivePeak.setCoefficients(designVoicingPeak(currentSampleRate, pianoModel.voicingPeakA));
     postDrivePeak.setCoefficients(designVoicingPeak(currentSampleRate, pianoModel.voicingPeakB));
 }
@@ -170,31 +172,43 @@ void ElectricPianoAudioProcessor::runLayerEq(Samples layer)
     }
 }
 
-void ElectricPianoAudioProcessor::runPreamp(Samples mono, const ParameterValues&)
+void ElectricPianoAudioProcessor::runPreamp(Samples mono, const ParameterValues& values)
 {
+    toneControl.process(mono, toneSettings(values));
     runFilter(preDrivePeak, mono);
     juce::FloatVectorOperations::multiply(mono.data(), pianoModel.preDriveGain, mono.size());
+    drive.process(mono, {.drive = values[Parameter::drive], .regionDrive = pianoModel.driveVoicing});
     runFilter(postDrivePeak, mono);
+    compressor.process(mono);
 }
 
 void ElectricPianoAudioProcessor::runModulation(Samples mono, juce::AudioBuffer<float>& buffer,
-                                                const ParameterValues&)
+                                                const ParameterValues& values)
 {
     const std::span frames(frameBuffer.data(), mono.size());
     std::ranges::transform(mono, frames.begin(),
                            [](float sample) { return Float4(sample, sample, 0.0f, 0.0f); });
+
+    chorus.process(frames, chorusSettings(values));
+    tremolo.process(frames, tremoloSettings(values));
+    vibrato.process(frames, vibratoSettings(values));
+    phaser.process(frames, phaserSettings(values));
 
     for (int channel = 0; channel < numOutputChannels; ++channel)
         std::ranges::transform(frames, buffer.getWritePointer(channel),
                                [channel](Float4 frame) { return frame[channel]; });
 }
 
+void ElectricPianoAudioProcessor::runSpaces(juce::AudioBuffer<float>& buffer, const ParameterValues& values)
+{
+    delay.process(channelOf(buffer, 0), channelOf(buffer, 1), delaySettings(values, hostBpm));
+}
+
 void ElectricPianoAudioProcessor::applyOutputGain(juce::AudioBuffer<float>& buffer,
                                                   const ParameterValues& values)
 {
     const auto numSamples = static_cast<size_t>(buffer.getNumSamples());
-    const std::array channels{Samples(buffer.getWritePointer(0), numSamples),
-                              Samples(buffer.getWritePointer(1), numSamples)};
+    const std::array channels{channelOf(buffer, 0), channelOf(buffer, 1)};
 
     outputGain.setTarget(values[Parameter::outputGain], buffer.getNumSamples());
     for (size_t i = 0; i < numSamples; ++i)

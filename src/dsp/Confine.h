@@ -7,6 +7,9 @@
 namespace velvane
 {
 
+// Only a damaged piano or sample comes near this. It keeps the arithmetic of every stage finite.
+inline constexpr float busLimit = 1000.0f;
+
 /** Sets what is not finite to 0 and holds the rest within +-limit. True when nothing had to change. */
 inline bool confine(std::span<float> samples, float limit)
 {

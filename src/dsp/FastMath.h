@@ -151,6 +151,26 @@ inline Float4 fastPow4(Float4 base, Float4 exponent)
     return fastExp4(fastLog4(base) * exponent);
 }
 
+/** Within 4e-6 of the sine over a few turns, at half the cost of fastSin4: a voice needs five. */
+inline Float4 roughSin4(Float4 x)
+{
+    const __m128i halfTurns = _mm_cvtps_epi32((x * (1.0f / pi)).v);
+    const Float4 y = x - Float4(_mm_cvtepi32_ps(halfTurns)) * pi;
+    const Float4 z = y * y;
+    const Float4 sine =
+        detail::polynomial(z, -1.849217771e-04f, 8.312366085e-03f, -1.666568106e-01f) * (z * y) + y;
+    return detail::flipSign(sine, _mm_castsi128_ps(_mm_slli_epi32(halfTurns, 31)));
+}
+
+/** Within 1e-4 of the hyperbolic tangent: a continued fraction, cut off where it reaches 1. */
+inline Float4 roughTanh4(Float4 x)
+{
+    x = clamp(x, -4.97f, 4.97f);
+    const Float4 z = x * x;
+    return x * detail::polynomial(z, 1.0f, 378.0f, 17325.0f, 135135.0f) /
+           detail::polynomial(z, 28.0f, 3150.0f, 62370.0f, 135135.0f);
+}
+
 inline constexpr float nepersPerDb = 0.115129255f;
 inline constexpr float silenceDb = -100.0f;
 

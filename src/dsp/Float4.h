@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace velvane
@@ -140,6 +141,14 @@ inline Float4 interleaveOddLanes(Float4 a, Float4 b)
 inline Float4 firstLanes(Float4 a, Float4 b, Float4 c, Float4 d)
 {
     return _mm_movelh_ps(_mm_unpacklo_ps(a.v, b.v), _mm_unpacklo_ps(c.v, d.v));
+}
+
+/** One value from each of four things, by a member or a function. */
+template <typename Source, typename Get>
+Float4 lanesOf(const std::array<Source, 4>& sources, Get get)
+{
+    return {std::invoke(get, sources[0]), std::invoke(get, sources[1]), std::invoke(get, sources[2]),
+            std::invoke(get, sources[3])};
 }
 
 /** The sum of the four lanes, in every lane. */

@@ -43,6 +43,9 @@ struct LinearRamp
 
     bool isMoving() const { return countdown > 0; }
 
+    /** For a level. Rounding can leave a fade just short of 0. */
+    bool hasFadedOut() const { return current <= 1e-4f; }
+
     float next()
     {
         if (!isMoving())

@@ -1,5 +1,7 @@
 #include "kit/AssetArchive.h"
 
+#include "voice/DecodeImage.h"
+
 #include <limits>
 
 namespace velvane
@@ -82,7 +84,7 @@ juce::Image loadImage(AssetArchive& archive, const juce::String& name)
     {
         int size = 0;
         if (const void* const bytes = archive.getResource(name.toRawUTF8(), size))
-            entry->second = juce::ImageFileFormat::loadFrom(bytes, static_cast<size_t>(size));
+            entry->second = decodeImage({static_cast<const std::byte*>(bytes), static_cast<size_t>(size)});
         archive.releaseResource(name.toRawUTF8());
     }
     return entry->second;

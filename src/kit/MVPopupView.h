@@ -55,10 +55,10 @@ public:
     void paint(juce::Graphics& g) override;
 
     MVPlateView plate;
+    float cornerWidth = 0.0f, cornerHeight = 0.0f; // in window pixels
 
 protected:
     MVBackground background;
-    float cornerWidth = 0.0f, cornerHeight = 0.0f; // in window pixels
 
 private:
     juce::Component* host = nullptr;

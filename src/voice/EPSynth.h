@@ -2,7 +2,7 @@
 
 // The 64 voices. Allocation, stealing, the pedals and MIDI dispatch are juce::Synthesiser's.
 
-#include "voice/EPVoice.h"
+#include "voice/VoiceLanes.h"
 
 namespace velvane
 {
@@ -29,9 +29,16 @@ public:
     /** Unlike getVoice(), takes no lock. */
     const std::array<EPVoice*, numVoices>& getPianoVoices() const { return pianoVoices; }
 
+protected:
+    /** Adds the busy voices to channel 0, four at a time. */
+    void renderVoices(juce::AudioBuffer<float>& output, int startSample, int numSamples) override;
+    using juce::Synthesiser::renderVoices;
+
 private:
     const PianoModel& model;
     std::array<EPVoice*, numVoices> pianoVoices{}; // owned by the base
+    EPVoice silentVoice;                           // fills the lanes that are left over
+    std::array<VoiceLanes, numVoices / 4> groups;
 };
 
 } // namespace velvane

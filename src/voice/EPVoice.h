@@ -40,13 +40,17 @@ public:
     void pitchWheelMoved(int) override {}
     void controllerMoved(int, int) override {}
 
-    /** Adds the voice to channel 0. */
+    /** Adds the voice to channel 0. This is the definition of the sound; EPSynth takes a faster road to it.
+     */
     void renderNextBlock(juce::AudioBuffer<float>& output, int startSample, int numSamples) override;
     using juce::SynthesiserVoice::renderNextBlock;
 
     float getEnvelopeLevel(int sampleIndex) const override;
 
 private:
+    friend class EPSynth;
+    friend class VoiceLanes;
+
     float frequencyOf(int note) const;
     void startCarrier(int note, float velocity, float frequencyHz);
     void startModulator(int note, float velocity, float frequencyHz);

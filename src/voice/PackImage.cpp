@@ -1,5 +1,7 @@
 #include "voice/PackImage.h"
 
+#include "voice/DecodeImage.h"
+
 #include <mutex>
 
 namespace velvane
@@ -39,7 +41,7 @@ juce::Image PackImage::get() const
     auto image = juce::ImageCache::getFromHashCode(source->cacheKey);
     if (image.isNull())
     {
-        image = juce::ImageFileFormat::loadFrom(source->file.getData(), source->file.getSize());
+        image = decodeImage(bytesOf(source->file));
         juce::ImageCache::addImageToCache(image, source->cacheKey);
     }
     return image;

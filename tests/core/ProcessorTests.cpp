@@ -111,7 +111,8 @@ TEST(Processor, ADamagedPianoDoesNoHarmAndAGoodOnePlaysAfterIt)
 
     ElectricPianoAudioProcessor processor;
     processor.loadPianoModel(good);
-    const double goodLevel = rmsOf(phrase.render(processor, 0.1).left);
+    Performance().render(processor, 0.1); // the chorus and the phaser fade out after prepare
+    const double goodLevel = rmsOf(phrase.play(processor, 0.1).left);
 
     juce::Random random(2);
     for (int round = 0; round < 100; ++round)

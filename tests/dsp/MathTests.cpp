@@ -20,6 +20,8 @@ TEST(FastMath, FollowsTheLibraryFunctions)
         ASSERT_NEAR(fastCos4(x)[1], std::cos(x), 2e-7) << x;
         ASSERT_EQ(fastSinCos4(-x).sin[2], -fastSin4(x)[2]) << x;
         ASSERT_EQ(fastSinCos4(-x).cos[2], fastCos4(x)[2]) << x;
+        ASSERT_NEAR(roughSin4(x)[0], std::sin(x), 4e-6) << x;
+        ASSERT_NEAR(roughTanh4(x)[0], std::tanh(x), 1e-4) << x;
         ASSERT_NEAR(fastExp4(x)[3] / std::exp(x), 1.0, 3e-7) << x;
         ASSERT_NEAR(fastLog4(std::exp(x))[0], x, 4e-6) << x;
     }

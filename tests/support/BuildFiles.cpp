@@ -23,4 +23,9 @@ juce::File demoSongFile()
     return juce::File(VELVANE_CONTENT_DIR).getChildFile("demo.mid");
 }
 
+juce::File fontFile(const juce::String& name)
+{
+    return juce::File(VELVANE_CONTENT_DIR).getChildFile("embedded/fonts").getChildFile(name);
+}
+
 } // namespace velvane::test

@@ -15,6 +15,11 @@ inline void PrintTo(Colour colour, std::ostream* out)
     *out << colour.toString();
 }
 
+inline void PrintTo(Rectangle<int> area, std::ostream* out)
+{
+    *out << area.toString();
+}
+
 } // namespace juce
 
 namespace velvane::test
@@ -37,13 +42,20 @@ inline juce::Colour colourAt(juce::Component& component, int x, int y)
     return snapshotOf(component).getPixelAt(x, y);
 }
 
-/** The smallest rectangle around all pixels of exactly that colour. */
+/** Allows for rounding: JUCE leaves the last column of a scaled picture a shade short of opaque. */
+inline bool isAbout(juce::Colour a, juce::Colour b)
+{
+    return std::max({std::abs(a.getAlpha() - b.getAlpha()), std::abs(a.getRed() - b.getRed()),
+                     std::abs(a.getGreen() - b.getGreen()), std::abs(a.getBlue() - b.getBlue())}) <= 3;
+}
+
+/** The smallest rectangle around all pixels of that colour. */
 inline juce::Rectangle<int> extentOf(juce::Colour colour, const juce::Image& picture)
 {
     juce::Rectangle<int> extent;
     for (int y = 0; y < picture.getHeight(); ++y)
         for (int x = 0; x < picture.getWidth(); ++x)
-            if (picture.getPixelAt(x, y) == colour)
+            if (isAbout(picture.getPixelAt(x, y), colour))
                 extent = extent.getUnion({x, y, 1, 1});
     return extent;
 }

@@ -1,5 +1,5 @@
 #include "support/Signal.h"
-#include "voice/EPSynth.h"
+#include "support/Voices.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ struct Keyboard
     double rate;
     PianoModel model;
     SettingsBlock settings;
-    EPSynth synth{model, settings};
+    PlainSynth synth{model, settings};
 };
 
 double hzOf(int key)
@@ -49,14 +49,6 @@ double hzOf(int key)
 
 TEST(Voice, MatchesTheFormulasWorkedInDoublePrecision)
 {
-    PianoModel driven;
-    driven.modulatorSaturationByKey.fill(0.4f);
-    driven.carrierSaturationByKey.fill(0.2f);
-    driven.envelopeExponentByKey.fill(1.5f);
-    driven.pickupGainByKey.fill(2.0f);
-    driven.harmonicBalance = 0.5f;
-    driven.carrierTilt = -0.4f;
-
     struct Case
     {
         PianoModel model;
@@ -68,7 +60,7 @@ TEST(Voice, MatchesTheFormulasWorkedInDoublePrecision)
         {{}, 40, 110, {0.02048f, 0.09590f, -0.08255f, 0.11755f}},
         {{}, 60, 80, {0.00547f, 0.04949f, 0.03584f, -0.00805f}},
         {{}, 72, 30, {-0.00661f, 0.00698f, -0.00199f, 0.00655f}},
-        {driven, 55, 100, {0.00567f, -0.09371f, -0.06926f, -0.02931f}},
+        {saturatingModel(), 55, 100, {0.00567f, -0.09371f, -0.06926f, -0.02931f}},
     };
 
     for (const auto& c : cases)

@@ -9,15 +9,17 @@ namespace velvane
 
 bool RecipeSection::has(const juce::String& key) const
 {
-    return std::ranges::any_of(lines, [&](const auto& line) { return line.first == key; });
+    return std::ranges::any_of(lines, [&](const auto& line) { return line.key == key; });
 }
 
 juce::String RecipeSection::text(const juce::String& key) const
 {
-    for (const auto& [lineKey, value] : lines)
-        if (lineKey == key)
-            return value;
-    fail("there is no " + key.quoted());
+    const auto line = std::ranges::find(lines, key, &Line::key);
+    if (line == lines.end())
+        fail("there is no " + key.quoted());
+
+    line->wasRead = true;
+    return line->value;
 }
 
 RecipeSection::Numbers RecipeSection::numbers(const juce::String& key, size_t count) const
@@ -28,10 +30,22 @@ RecipeSection::Numbers RecipeSection::numbers(const juce::String& key, size_t co
 std::vector<RecipeSection::Numbers> RecipeSection::rows(const juce::String& key, size_t count) const
 {
     std::vector<Numbers> result;
-    for (const auto& [lineKey, value] : lines)
-        if (lineKey == key)
-            result.push_back(parse(key, value, count));
+    for (const auto& line : lines)
+    {
+        if (line.key == key)
+        {
+            line.wasRead = true;
+            result.push_back(parse(key, line.value, count));
+        }
+    }
     return result;
+}
+
+void RecipeSection::requireAllRead() const
+{
+    for (const auto& line : lines)
+        if (!line.wasRead)
+            fail(line.key.quoted() + " is unknown, or given twice");
 }
 
 void RecipeSection::fail(const juce::String& problem) const
@@ -42,13 +56,14 @@ void RecipeSection::fail(const juce::String& problem) const
 RecipeSection::Numbers RecipeSection::parse(const juce::String& key, const juce::String& value,
                                             size_t count) const
 {
-    std::istringstream stream(value.toStdString());
-    Numbers result(count);
-    for (double& number : result)
-        stream >> number;
+    std::istringstream stream(value.replaceCharacters(",:", "  ").toStdString());
+    Numbers result;
+    while (stream.good())
+        stream >> result.emplace_back();
 
-    if (stream.fail() || !stream.eof())
-        fail(key.quoted() + " takes " + juce::String(count) + " number(s), not " + value.quoted());
+    if (stream.fail() || (count != anyCount && result.size() != count))
+        fail(key.quoted() + " takes " + (count == anyCount ? "only" : juce::String(count)) +
+             " number(s), not " + value.quoted());
     return result;
 }
 
@@ -61,13 +76,13 @@ std::vector<RecipeSection> readRecipe(const juce::File& file)
         if (line.startsWithChar('[') && line.endsWithChar(']'))
         {
             auto& section = sections.emplace_back();
-            section.fileName = file.getFileName();
+            section.fileName = file.getFullPathName();
             section.name = line.substring(1, line.length() - 1);
         }
         else if (line.containsChar('=') && !sections.empty())
         {
-            sections.back().lines.emplace_back(line.upToFirstOccurrenceOf("=", false, false).trim(),
-                                               line.fromFirstOccurrenceOf("=", false, false).trim());
+            sections.back().lines.push_back({line.upToFirstOccurrenceOf("=", false, false).trim(),
+                                             line.fromFirstOccurrenceOf("=", false, false).trim()});
         }
         else if (line.isNotEmpty())
         {

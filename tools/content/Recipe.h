@@ -5,6 +5,7 @@
 //     # A comment runs to the end of its line.
 //     [name of a section]
 //     key = 1.5 200 -3
+//     curve = 36: 1.0, 60: 0.5     # commas and colons count as spaces
 //
 // A key may be given several times, to make the rows of a table. Whatever is missing or is not a number
 // throws, with the file and section in the message.
@@ -21,14 +22,18 @@ class RecipeSection
 {
 public:
     using Numbers = std::vector<double>;
+    static constexpr size_t anyCount = 0;
 
     bool has(const juce::String& key) const;
     juce::String text(const juce::String& key) const;
     double number(const juce::String& key) const { return numbers(key, 1)[0]; }
-    Numbers numbers(const juce::String& key, size_t count) const;
+    Numbers numbers(const juce::String& key, size_t count = anyCount) const;
 
     /** Every line with that key, which may be none. */
     std::vector<Numbers> rows(const juce::String& key, size_t count) const;
+
+    /** Call it last: a line that nobody asked for is most likely misspelt. */
+    void requireAllRead() const;
 
     [[noreturn]] void fail(const juce::String& problem) const;
 
@@ -37,10 +42,16 @@ public:
 private:
     friend std::vector<RecipeSection> readRecipe(const juce::File& file);
 
+    struct Line
+    {
+        juce::String key, value;
+        mutable bool wasRead = false;
+    };
+
     Numbers parse(const juce::String& key, const juce::String& value, size_t count) const;
 
     juce::String fileName;
-    std::vector<std::pair<juce::String, juce::String>> lines;
+    std::vector<Line> lines;
 };
 
 std::vector<RecipeSection> readRecipe(const juce::File& file);

@@ -1,8 +1,8 @@
 // Usage: node draw.mjs <rsvg-convert> <fonts.conf> <output folder> <source>...
 //
-// Draws pictures at twice their size in the window. An .svg source gives the PNG of the same name. An .mjs source
-// exports, by default, an object of file names and texts: a ".png" is drawn from its text, which is SVG, and any
-// other file is written as it stands.
+// Draws pictures at twice their size in the window. An .svg source gives the PNG of the same name. An .mjs
+// source exports, by default, an object of file names and texts: a ".png" is drawn from its text, which is
+// SVG, and any other file is written as it stands.
 
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';

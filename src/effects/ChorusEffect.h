@@ -1,0 +1,40 @@
+#pragma once
+
+// Three delayed voices for each channel, a third of a cycle apart, swept by a fixed slow sine and one at
+// the chosen rate. Call process() for every block: bypassing fades the chorus out, and then it rests.
+
+#include "dsp/LinearRamp.h"
+#include "dsp/SimdDelayLine.h"
+#include "effects/SineLfo.h"
+
+namespace velvane
+{
+
+class ChorusEffect
+{
+public:
+    struct Settings
+    {
+        bool bypassed;
+        float depth, rateHz, width;
+    };
+
+    ChorusEffect();
+
+    void prepare(float newSampleRate);
+    void process(std::span<Float4> frames, const Settings& settings);
+
+private:
+    using ChorusLfo = SineLfo<4096>;
+
+    /** From 0 to 1 for the three voices, in lanes 0 to 2. */
+    Float4 nextSweep(float rateHz);
+
+    float sampleRate = 44100.0f;
+    float baseDelay = 0.0f; // the whole sweep, in samples
+    ChorusLfo lfo;
+    SimdDelayLine lineLeft, lineRight;
+    LinearRamp depthRamp, widthRamp, levelRamp, outputGainRamp;
+};
+
+} // namespace velvane

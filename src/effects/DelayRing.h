@@ -1,0 +1,50 @@
+#pragma once
+
+// A delay line for one channel and whole samples. Clearing it takes no time however long it is: it
+// counts what has been written since, and reads anything older as silence.
+
+#include <algorithm>
+#include <vector>
+
+namespace velvane
+{
+
+class DelayRing
+{
+public:
+    /** Allocates when the size changes, and always clears. */
+    void setLongestDelay(int samples)
+    {
+        data.resize(static_cast<size_t>(samples) + 1);
+        clear();
+    }
+
+    void clear() { newest = numWritten = 0; }
+
+    void write(float sample)
+    {
+        if (++newest == size())
+            newest = 0;
+        data[static_cast<size_t>(newest)] = sample;
+        numWritten = std::min(numWritten + 1, size());
+    }
+
+    /** A delay of 0 gives the sample written last; one that the ring does not hold gives silence. */
+    float read(int delay) const
+    {
+        if (delay < 0 || delay >= numWritten)
+            return 0.0f;
+
+        const int index = newest - delay;
+        return data[static_cast<size_t>(index < 0 ? index + size() : index)];
+    }
+
+private:
+    int size() const { return static_cast<int>(data.size()); }
+
+    std::vector<float> data;
+    int newest = 0;
+    int numWritten = 0;
+};
+
+} // namespace velvane

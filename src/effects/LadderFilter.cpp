@@ -1,0 +1,75 @@
+#include "effects/LadderFilter.h"
+
+#include "dsp/BiquadDesign.h"
+#include "dsp/FastMath.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+namespace velvane
+{
+namespace
+{
+
+struct Drive
+{
+    float gain, compensation;
+};
+
+// The compensation is 0.6103 * gain^-2.642 + 0.3903.
+constexpr Drive inputDrive{1.2f, 0.767304f};
+constexpr Drive feedbackDrive{1.008f, 0.987886f};
+
+constexpr float outputGain = 1.2f;
+constexpr float lowPassInputFeedback = 0.5f; // gives back some of the bass that resonance takes
+
+} // namespace
+
+struct LadderFilter::Saturator
+{
+    float operator()(float x, Drive drive) const
+    {
+        return (tanhTable.processSample(drive.gain * x) - offset) * drive.compensation;
+    }
+
+    juce::dsp::LookupTableTransform<float> tanhTable{[](float x) { return std::tanh(x); }, -5.0f, 5.0f, 128};
+
+    // The table has no point at 0, and rounding would turn silence into a trace of DC.
+    float offset = tanhTable.processSample(0.0f);
+};
+
+const LadderFilter::Saturator& LadderFilter::sharedSaturator()
+{
+    static const Saturator shared;
+    return shared;
+}
+
+LadderFilter::Tuning::Tuning(float sampleRate, float frequencyHz)
+    : cutoffHz(frequencyHz),
+      pole(std::exp(limitDesignFrequency(sampleRate, frequencyHz) * (-twoPi / sampleRate))),
+      lastInputGain((1.0f - pole) * (3.0f / 13.0f)), inputGain((1.0f - pole) * (10.0f / 13.0f))
+{
+}
+
+void LadderFilter::setMode(Mode newMode)
+{
+    if (std::exchange(mode, newMode) != newMode)
+        reset();
+}
+
+float LadderFilter::processSample(float x, const Tuning& tuning, float resonance)
+{
+    const bool lowPass = mode == Mode::lowPass;
+    const float input = saturate(x, inputDrive);
+    const float feedback =
+        saturate(state.back(), feedbackDrive) - (lowPass ? input * lowPassInputFeedback : 0.0f);
+
+    const auto last = state;
+    state[0] = input - 4.0f * resonance * feedback;
+    for (size_t i = 1; i < state.size(); ++i)
+        state[i] =
+            tuning.pole * last[i] + tuning.lastInputGain * last[i - 1] + tuning.inputGain * state[i - 1];
+
+    return outputGain * (lowPass ? state[2] : state[0] - 2.0f * state[1] + state[2]);
+}
+
+} // namespace velvane

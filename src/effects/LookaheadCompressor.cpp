@@ -1,0 +1,44 @@
+#include "effects/LookaheadCompressor.h"
+
+#include "dsp/Confine.h"
+#include "dsp/FastMath.h"
+
+namespace velvane
+{
+
+void LookaheadCompressor::prepare(float sampleRate, const Settings& settings)
+{
+    const double wholeRate = std::trunc(sampleRate);
+    const auto coefficientFor = [wholeRate](float seconds)
+    { return static_cast<float>(1.0 - std::exp(-1.0 / (wholeRate * seconds))); };
+
+    lookaheadSamples = static_cast<int>(std::lround(wholeRate * settings.lookaheadSeconds));
+    lookahead.setLongestDelay(lookaheadSamples);
+
+    thresholdDb = settings.thresholdDb;
+    thresholdGain = dbToGain(thresholdDb);
+    slope = 1.0f / settings.ratio - 1.0f;
+    makeupDb = thresholdDb * 0.5f * slope;
+    attackCoef = coefficientFor(settings.attackSeconds);
+    releaseCoef = coefficientFor(settings.releaseSeconds);
+    envelope = 0.0f;
+}
+
+void LookaheadCompressor::process(std::span<float> samples)
+{
+    confine(samples, busLimit);
+
+    for (float& sample : samples)
+    {
+        const float level = std::abs(sample);
+        const float reductionDb = level > thresholdGain ? (gainToDb(level) - thresholdDb) * slope : 0.0f;
+        const float squared = reductionDb * reductionDb;
+        const float coef = squared > envelope ? attackCoef : releaseCoef;
+        envelope = (1.0f - coef) * envelope + coef * squared;
+
+        lookahead.write(sample);
+        sample = lookahead.read(lookaheadSamples) * dbToGain(makeupDb - std::sqrt(envelope));
+    }
+}
+
+} // namespace velvane

@@ -1,0 +1,66 @@
+#include "effects/PhaserEffect.h"
+
+#include "dsp/BiquadDesign.h"
+
+namespace velvane
+{
+namespace
+{
+
+constexpr float centreHz = 2000.0f;
+constexpr float fullSweepHz = 1000.0f; // to either side
+constexpr float q = 0.5f;
+constexpr int fadeSamples = 1024;
+
+} // namespace
+
+PhaserEffect::PhaserEffect()
+{
+    rateRamp.reset(0.25f);
+    depthRamp.reset(0.5f);
+    widthRamp.reset(0.3f);
+    mixRamp.reset(0.5f);
+}
+
+void PhaserEffect::prepare(float newSampleRate)
+{
+    sampleRate = newSampleRate;
+    sections = {};
+    levelRamp.reset(1.0f);
+}
+
+void PhaserEffect::process(std::span<Float4> frames, const Settings& settings)
+{
+    if (settings.bypassed && levelRamp.hasFadedOut())
+        return;
+
+    const int length = static_cast<int>(frames.size());
+    levelRamp.setTarget(settings.bypassed ? 0.0f : 1.0f, fadeSamples);
+    rateRamp.setTarget(settings.rateHz, length);
+    depthRamp.setTarget(settings.depth, length);
+    widthRamp.setTarget(settings.width, length);
+    mixRamp.setTarget(settings.mix, length);
+
+    for (Float4& frame : frames)
+    {
+        const Float4 sweep = lfo.read({0.0f, 0.5f * widthRamp.next(), 0.0f, 0.0f});
+        lfo.advance(rateRamp.next(), sampleRate);
+        const auto allPass = designAllPass(sampleRate, sweep * depthRamp.next() * fullSweepHz + centreHz, q);
+
+        Float4 turned = frame;
+        for (auto& section : sections)
+        {
+            section.setCoefficients(allPass);
+            turned = section.processSample(turned);
+        }
+
+        const float wet = mixRamp.next() * levelRamp.next();
+        frame = wet * turned + Float4(1.0f - wet, 1.0f - wet, 0.0f, 0.0f) * frame;
+    }
+
+    // Whatever is not finite would stay in the sections for good, and it always reaches the last one.
+    if (!std::isfinite(sumLanes(sections.back().z1)[0]))
+        sections = {};
+}
+
+} // namespace velvane

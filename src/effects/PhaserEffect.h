@@ -1,0 +1,35 @@
+#pragma once
+
+// Four swept all-pass sections, mixed with the dry signal to cut moving notches. Call process() for every
+// block: bypassing fades the phaser out, and then it rests.
+
+#include "dsp/Biquad.h"
+#include "dsp/LinearRamp.h"
+#include "effects/SineLfo.h"
+
+namespace velvane
+{
+
+class PhaserEffect
+{
+public:
+    struct Settings
+    {
+        bool bypassed;
+        float depth, rateHz, width;
+        float mix; // the all-pass signal's share: the notches are deepest at 0.5
+    };
+
+    PhaserEffect();
+
+    void prepare(float newSampleRate);
+    void process(std::span<Float4> frames, const Settings& settings);
+
+private:
+    float sampleRate = 44100.0f;
+    SineLfo<10000> lfo;
+    std::array<Biquad4Filter, 4> sections;
+    LinearRamp rateRamp, depthRamp, widthRamp, mixRamp, levelRamp;
+};
+
+} // namespace velvane

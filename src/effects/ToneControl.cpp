@@ -1,0 +1,57 @@
+#include "effects/ToneControl.h"
+
+#include "dsp/BiquadDesign.h"
+#include "dsp/Confine.h"
+#include "dsp/FastMath.h"
+
+#include <utility>
+
+namespace velvane
+{
+namespace
+{
+
+constexpr double bassHz = 150.0;
+constexpr double trebleHz = 1300.0;
+constexpr double presenceHz = 1300.0;
+constexpr float presenceDb = 6.0f;
+constexpr double highCutHz = 12000.0;
+constexpr double q = 0.5;
+
+} // namespace
+
+bool ToneControl::Shelf::advance()
+{
+    const float gain = gainRamp.next();
+    return std::exchange(designedGain, gain) != gain;
+}
+
+void ToneControl::prepare(double newSampleRate)
+{
+    *this = {};
+    sampleRate = newSampleRate;
+    presencePeak.setCoefficients(designPeak(sampleRate, presenceHz, q, dbToGain(presenceDb)));
+    highCut.setCoefficients(designLowPass(sampleRate, highCutHz));
+}
+
+void ToneControl::process(std::span<float> samples, const Settings& settings)
+{
+    confine(samples, busLimit);
+
+    const int length = static_cast<int>(samples.size());
+    bass.gainRamp.setTarget(settings.bassGain, length);
+    treble.gainRamp.setTarget(settings.trebleGain, length);
+
+    for (float& sample : samples)
+    {
+        if (bass.advance())
+            bass.filter.setCoefficients(designLowShelf(sampleRate, bassHz, q, bass.designedGain));
+        if (treble.advance())
+            treble.filter.setCoefficients(designHighShelf(sampleRate, trebleHz, q, treble.designedGain));
+
+        const float shelved = treble.filter.processSample(bass.filter.processSample(sample));
+        sample = highCut.processSample(presencePeak.processSample(shelved));
+    }
+}
+
+} // namespace velvane

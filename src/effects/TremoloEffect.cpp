@@ -1,0 +1,53 @@
+#include "effects/TremoloEffect.h"
+
+#include "dsp/FastMath.h"
+
+#include <limits>
+
+namespace velvane
+{
+namespace
+{
+
+constexpr float smallestBase = std::numeric_limits<float>::min(); // 0 has no logarithm
+
+/** From -1 to 1; a plain sine at shape 1. */
+Float4 waveAt(Float4 phase, float shape)
+{
+    if (shape > 1.0f)
+        return fastSin4(twoPi * fastPow4(phase, 2.0f * shape - 1.0f));
+
+    const auto exponent = static_cast<float>((shape - 1.0) * 1.2 + 1.00001);
+    const Float4 sine = fastSin4(twoPi * phase);
+    const Float4 magnitude = fastPow4(max(abs(sine), smallestBase), exponent);
+    return select(sine < 0.0f, -magnitude, magnitude);
+}
+
+} // namespace
+
+void TremoloEffect::prepare(float sampleRate)
+{
+    phase.prepare(sampleRate, lastSettings);
+    depthRamp.reset(lastSettings.depth);
+    shapeRamp.reset(lastSettings.startingShape());
+}
+
+void TremoloEffect::process(std::span<Float4> frames, const Settings& settings)
+{
+    if (settings.bypassed)
+        return;
+
+    lastSettings = settings;
+    const int length = static_cast<int>(frames.size());
+    phase.setTargets(settings, length);
+    depthRamp.setTarget(settings.depth, length);
+    shapeRamp.setTarget(1.7f * settings.shape + 0.3f, length);
+
+    for (Float4& frame : frames)
+    {
+        const Float4 dip = waveAt(phase.next(), shapeRamp.next()) * 0.5f + 0.50001f;
+        frame *= 1.0f - depthRamp.next() * dip;
+    }
+}
+
+} // namespace velvane

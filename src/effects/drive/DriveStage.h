@@ -1,0 +1,55 @@
+#pragma once
+
+// The preamp's valve: splits the signal into 16 bands, bends each by its own curve, filters off that
+// band's upper harmonics and adds them up again. Since no band can put much above its own low pass, it
+// gets by without oversampling. New settings glide across the block that brings them.
+
+#include "dsp/Biquad.h"
+#include "dsp/LinearRamp.h"
+#include "effects/drive/DriveCurves.h"
+
+namespace velvane
+{
+
+class DriveStage
+{
+public:
+    /** In dB, for the low, low-mid, mid and high regions. */
+    using Regions = std::array<float, 4>;
+
+    struct Settings
+    {
+        float drive; // 0..1
+        Regions regionDrive;
+    };
+
+    DriveStage();
+
+    void prepare(float sampleRate);
+    void process(std::span<float> samples, const Settings& settings);
+
+private:
+    void setTargets(const Settings& settings, int length);
+    void advanceRegions();
+    void updateBandGains();
+    float processSample(float x);
+
+    const DriveCurves& curves = DriveCurves::shared();
+    BandSplitter splitter;
+    std::array<Biquad4Filter, numBandGroups> bandLowPass;
+    CrossoverSection dcBlocker;
+
+    // A new stage starts half filtered and without its bass lift; its first block glides to these.
+    float lowPassMix = 0.5f;
+    float lowRegionLevelDb = 0.0f;
+
+    LinearRamp inputGainRamp, outputGainRamp, lowPassMixRamp, lowRegionLevelRamp;
+    std::array<LinearRamp, std::tuple_size_v<Regions>> regionDriveRamps;
+
+    // The bands' gains, and the values that they were worked out for.
+    BandGroups bandInputGains, bandOutputGains;
+    Regions appliedRegionDrive{};
+    float appliedLowRegionLevelDb = 0.0f;
+};
+
+} // namespace velvane
