@@ -29,7 +29,8 @@ float moved(float value, float distance, int length)
 
 } // namespace
 
-void ModulatorXY::setup(PadParameters parameters, MVParameterDelegate* newDelegate, juce::Colour newAccentColour)
+void ModulatorXY::setup(PadParameters parameters, MVParameterDelegate* newDelegate,
+                        juce::Colour newAccentColour)
 {
     xParameter = indexOf(parameters.rate);
     yParameter = indexOf(parameters.depth);
