@@ -20,7 +20,6 @@
 #include "effects/VibratoEffect.h"
 #include "effects/drive/DriveStage.h"
 #include "effects/reverb/ReverbUnit.h"
-#include "voice/EPSynth.h"
 #include "voice/NoteSampleLayer.h"
 #include "voice/PianoLibrary.h"
 
@@ -86,13 +85,13 @@ public:
     SettingsBlock settings;
     std::atomic<int> selectedPianoId{0};
 
-    PianoLibrary pianoLibrary;
-    SettingsFile settingsFile{productName, makerName};
-    PresetLibrary presetLibrary{"Factory Presets", "User Presets"};
-
     // The window reads and writes their selections, and nothing else of them.
     ReverbUnit reverb;
     ImpulseResponseStage cabinetStage, roomStage;
+
+    PianoLibrary pianoLibrary;
+    SettingsFile settingsFile{productName, makerName};
+    PresetLibrary presetLibrary{"Factory Presets", "User Presets"};
 
 private:
     using Samples = std::span<float>;

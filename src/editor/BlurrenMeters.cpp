@@ -53,7 +53,8 @@ void BlurrenMeters::paint(juce::Graphics& g)
     for (int segment = 0; segment < segmentCount; ++segment)
     {
         const float y = travel - travel * static_cast<float>(segment) / (segmentCount - 1);
-        drawSegment(g, {0.0f, y, segmentSize, segmentSize}, segment < numLit ? litLampOf(segment) : unlitLamp);
+        drawSegment(g, {0.0f, y, segmentSize, segmentSize},
+                    segment < numLit ? litLampOf(segment) : unlitLamp);
     }
 }
 

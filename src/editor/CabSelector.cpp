@@ -12,9 +12,10 @@ namespace
 // The processor counts its cabinets as the pictures are listed: each size in mono, then in stereo.
 constexpr int variantsPerSize = 2;
 constexpr std::array sizeNames{"Small", "Medium", "Large", "HIFI", "Toy"};
-constexpr std::array cabinetImageNames{
-    "cab_sm_mono.png",   "cab_sm_stereo.png", "cab_md_mono.png",     "cab_md_stereo.png", "cab_lg_mono.png",
-    "cab_lg_stereo.png", "cab_hifi_mono.png", "cab_hifi_stereo.png", "cab_toy_mono.png",  "cab_toy_stereo.png"};
+constexpr std::array cabinetImageNames{"cab_sm_mono.png",   "cab_sm_stereo.png",   "cab_md_mono.png",
+                                       "cab_md_stereo.png", "cab_lg_mono.png",     "cab_lg_stereo.png",
+                                       "cab_hifi_mono.png", "cab_hifi_stereo.png", "cab_toy_mono.png",
+                                       "cab_toy_stereo.png"};
 
 namespace layout
 {
@@ -50,7 +51,8 @@ void CabSelector::build(AssetArchive& newArchive, juce::Component* editor, MVPar
     addVariantButton(builder, stereoButton, true, layout::stereoButton);
 }
 
-void CabSelector::addVariantButton(const ControlBuilder& builder, MVButton& button, bool stereo, Bounds bounds)
+void CabSelector::addVariantButton(const ControlBuilder& builder, MVButton& button, bool stereo,
+                                   Bounds bounds)
 {
     const juce::String art = stereo ? "btn_stereo" : "btn_mono";
     builder.iconButton(button, builder.image(art + "_default.png"), {},

@@ -26,7 +26,8 @@ void ElectricPianoAudioProcessorEditor::parameterGestureBegin(MVParameterCompone
     parameterAt(index).beginChangeGesture();
 
     const int width = findPad(Parameter{index}) ? padTooltipWidth : tooltipWidth;
-    tooltip.show(control, width, tooltipHeight, Placement::above, tooltipGap, {}, juce::Justification::centred);
+    tooltip.show(control, width, tooltipHeight, Placement::above, tooltipGap, {},
+                 juce::Justification::centred);
     updateDragTooltip(index);
 }
 

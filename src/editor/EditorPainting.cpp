@@ -49,7 +49,8 @@ void ElectricPianoAudioProcessorEditor::paint(juce::Graphics& g)
     if (std::exchange(isBackgroundStale, false))
         background.compose(*this, window.getWidth(), window.getHeight());
 
-    g.fillAll(processor.pianoLibrary.getEntries().empty() ? currentPiano().backgroundColour : juce::Colours::black);
+    g.fillAll(processor.pianoLibrary.getEntries().empty() ? currentPiano().backgroundColour
+                                                          : juce::Colours::black);
 
     if (bandAnimator.isFading())
         bandAnimator.drawPianoBand(g);
@@ -79,7 +80,8 @@ void ElectricPianoAudioProcessorEditor::drawBackground(juce::Graphics& g, float,
 void ElectricPianoAudioProcessorEditor::drawVersionTag(juce::Graphics& g)
 {
     const juce::Graphics::ScopedSaveState upright(g);
-    g.addTransform(juce::AffineTransform::rotation(layout::versionTagRadians).translated(layout::versionTagCorner));
+    g.addTransform(
+        juce::AffineTransform::rotation(layout::versionTagRadians).translated(layout::versionTagCorner));
     g.setFont(loadFont(archive, regularFontFile, versionTextHeight));
     g.setColour(juce::Colours::white);
     g.drawText(versionText, layout::versionTag, juce::Justification::centred);

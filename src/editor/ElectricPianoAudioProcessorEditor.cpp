@@ -144,7 +144,8 @@ void ElectricPianoAudioProcessorEditor::setupPanels()
 void ElectricPianoAudioProcessorEditor::setupMainControls()
 {
     for (size_t i = 0; i < controlSlots.size(); ++i)
-        controlSlots[i].setup(archive, layout::mainControls[i].parameter, layout::mainControls[i].caption, this);
+        controlSlots[i].setup(archive, layout::mainControls[i].parameter, layout::mainControls[i].caption,
+                              this);
 }
 
 void ElectricPianoAudioProcessorEditor::setupMeters()

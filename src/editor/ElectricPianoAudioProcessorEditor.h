@@ -70,7 +70,10 @@ private:
     void setupMainControls();
     void setupMeters();
     void placeMainControls();
-    std::array<ModulatorFXView*, 4> modulators() { return {&chorusView, &phaserView, &tremoloView, &vibratoView}; }
+    std::array<ModulatorFXView*, 4> modulators()
+    {
+        return {&chorusView, &phaserView, &tremoloView, &vibratoView};
+    }
 
     void loadBackgroundArt();
     void drawVersionTag(juce::Graphics& g);

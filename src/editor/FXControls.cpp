@@ -17,7 +17,8 @@ constexpr float widthTrackThickness = 2.0f;
 constexpr int noteColumns = 4;
 
 /** The grey track, and a coloured bar on it. */
-void drawWidthTrack(juce::Graphics& g, const MVSlider& slider, juce::Colour barColour, float barX, float barWidth)
+void drawWidthTrack(juce::Graphics& g, const MVSlider& slider, juce::Colour barColour, float barX,
+                    float barWidth)
 {
     const auto track = slider.getTrackArea(widthTrackThickness);
     g.setColour(widthTrackColour);

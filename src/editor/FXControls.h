@@ -14,7 +14,8 @@ class FXSlider final : public MVSlider
 {
 public:
     void paint(juce::Graphics& g) override;
-    void drawBackgroundExtras(juce::Graphics& g, juce::Rectangle<float>, juce::Point<float> position) override;
+    void drawBackgroundExtras(juce::Graphics& g, juce::Rectangle<float>,
+                              juce::Point<float> position) override;
 };
 
 /** Two dots that move apart from the centre. */

@@ -10,7 +10,8 @@ namespace
 {
 
 constexpr std::array reverbCharacterNames{"Normal", "Warm", "Cold", "Bright", "Boomy", "Dark"};
-constexpr std::array roomTypeNames{"Studio", "Booth", "Small Booth", "Bright Room", "Home Office", "Large Room"};
+constexpr std::array roomTypeNames{"Studio",      "Booth",       "Small Booth",
+                                   "Bright Room", "Home Office", "Large Room"};
 
 const juce::Colour roomWidthColour{0xff5e8ad7};
 
@@ -52,13 +53,14 @@ void FXPanel::build(AssetArchive& archive, juce::Component* editor, MVParameterD
     backgroundImage = builder.image("bg_module_3fx_alt.png");
     buildRows(builder);
 
-    PianoUISetup::buildNiceList(archive, reverbCharacterList, reverbCharacterButton, reverbCharacterNames, this,
-                                editor, this, true);
+    PianoUISetup::buildNiceList(archive, reverbCharacterList, reverbCharacterButton, reverbCharacterNames,
+                                this, editor, this, true);
     reverbCharacterButton.setBounds(layout::reverbCharacterButton);
     reverbPopup.build(builder, *editor);
     addPopupButton(builder, reverbPopupButton, reverbPopup, layout::reverbPopupButton);
 
-    PianoUISetup::buildNiceList(archive, roomTypeList, roomTypeButton, roomTypeNames, this, editor, this, true);
+    PianoUISetup::buildNiceList(archive, roomTypeList, roomTypeButton, roomTypeNames, this, editor, this,
+                                true);
     roomTypeButton.setBounds(layout::roomTypeButton);
     setupWidthSlider(builder, roomWidthSlider, Parameter::roomWidth, "room", roomWidthColour);
     addAt(*this, roomWidthSlider, layout::roomWidthSlider);
@@ -84,10 +86,11 @@ void FXPanel::buildRows(const ControlBuilder& builder)
     }
 }
 
-void FXPanel::addPopupButton(const ControlBuilder& builder, MVButton& button, MVPopupView& popup, Bounds bounds)
+void FXPanel::addPopupButton(const ControlBuilder& builder, MVButton& button, MVPopupView& popup,
+                             Bounds bounds)
 {
-    builder.iconButton(button, builder.image("btn_fx_modal_default.png"), builder.image("btn_fx_modal_active.png"),
-                       [&popup] { popup.show(); });
+    builder.iconButton(button, builder.image("btn_fx_modal_default.png"),
+                       builder.image("btn_fx_modal_active.png"), [&popup] { popup.show(); });
     addAt(*this, button, bounds);
 }
 
@@ -100,7 +103,8 @@ void FXPanel::showState()
 
 void FXPanel::resized()
 {
-    PianoUISetup::placeNiceList(reverbCharacterList, getPosition() + layout::reverbCharacterList, layout::listWidth);
+    PianoUISetup::placeNiceList(reverbCharacterList, getPosition() + layout::reverbCharacterList,
+                                layout::listWidth);
     PianoUISetup::placeNiceList(roomTypeList, getPosition() + layout::roomTypeList, layout::listWidth);
 }
 
@@ -111,7 +115,8 @@ void FXPanel::drawBackgroundImage(juce::Graphics& g, juce::Rectangle<float> area
     for (size_t i = 0; i < rows.size(); ++i)
     {
         const auto& picture = rows[i].labelImage;
-        drawStretchedImage(g, picture, picture.getBounds().toFloat() + position + layout::rows[i].label * artScale);
+        drawStretchedImage(g, picture,
+                           picture.getBounds().toFloat() + position + layout::rows[i].label * artScale);
     }
 }
 

@@ -184,7 +184,8 @@ void FXPopupDelay::build(const ControlBuilder& builder, juce::Component& editor)
 void FXPopupDelay::buildKnobs(const ControlBuilder& builder)
 {
     auto style = cardCaptionStyle(builder.archive).withOffset(knobCaptionOffset);
-    const auto addKnob = [&](MVImageKnob& knob, Parameter parameter, const char* art, const char* caption, Bounds bounds)
+    const auto addKnob =
+        [&](MVImageKnob& knob, Parameter parameter, const char* art, const char* caption, Bounds bounds)
     {
         builder.knob(knob, parameter, art, caption, style);
         addAt(*this, knob, bounds);

@@ -22,8 +22,8 @@ inline constexpr SendEffect reverbEffect{"Reverb", Parameter::reverbBypass, Para
                                          "lbl_reverb.png", "fdr_reverb_amount_back.png"};
 inline constexpr SendEffect roomEffect{"Room", Parameter::roomBypass, Parameter::roomMix, "lbl_room.png",
                                        "fdr_room_mix_back.png"};
-inline constexpr SendEffect delayEffect{"Delay", Parameter::delayBypass, Parameter::delayLevel, "lbl_delay.png",
-                                        "fdr_delay_amount_back.png"};
+inline constexpr SendEffect delayEffect{"Delay", Parameter::delayBypass, Parameter::delayLevel,
+                                        "lbl_delay.png", "fdr_delay_amount_back.png"};
 
 void setupLevelFader(const ControlBuilder& builder, FXSlider& fader, Parameter level, const char* trackFile,
                      bool horizontal = true);

@@ -47,7 +47,8 @@ void PianoControlSlot::applyLayout(const PianoControlSkin& skin, juce::Component
     // The new control takes the old one's depth, or it would show through a popup that is open.
     const int depth = editor.getIndexOfChildComponent(control.get());
 
-    control = isKnob ? createKnob(front, back) : createFader(front, back, skin.type == Type::horizontalSlider);
+    control =
+        isKnob ? createKnob(front, back) : createFader(front, back, skin.type == Type::horizontalSlider);
     control->label = caption;
     control->labelStyle =
         TextStyle(captionColour, fontSize, captionFont)
@@ -69,14 +70,15 @@ std::unique_ptr<MVContinuousControl> PianoControlSlot::createKnob(const juce::Im
     return knob;
 }
 
-std::unique_ptr<MVContinuousControl> PianoControlSlot::createFader(const juce::Image& front,
-                                                                   const juce::Image& back, bool horizontal) const
+std::unique_ptr<MVContinuousControl>
+PianoControlSlot::createFader(const juce::Image& front, const juce::Image& back, bool horizontal) const
 {
     const auto handle = windowBoundsOf(front);
     const auto track = windowBoundsOf(back);
 
     auto fader = std::make_unique<MVSlider>();
-    fader->setup(parameterIndex, delegate, front, static_cast<int>(handle.getWidth()), static_cast<int>(handle.getHeight()), horizontal, back,
+    fader->setup(parameterIndex, delegate, front, static_cast<int>(handle.getWidth()),
+                 static_cast<int>(handle.getHeight()), horizontal, back,
                  horizontal ? track.getHeight() : track.getWidth());
     return fader;
 }

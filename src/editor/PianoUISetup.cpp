@@ -64,23 +64,25 @@ public:
 
     void paint(juce::Graphics& g) override
     {
-        drawStretchedImage(g, selected || pressed ? menuSelectedImage : menuImage, getLocalBounds().toFloat());
+        drawStretchedImage(g, selected || pressed ? menuSelectedImage : menuImage,
+                           getLocalBounds().toFloat());
     }
 
 private:
     juce::Image menuImage, menuSelectedImage;
 };
 
-void buildNiceList(AssetArchive& archive, MVList& list, MVListButton& button, std::span<const char* const> texts,
-                   juce::Component* buttonParent, juce::Component* host, MVList::Delegate* delegate,
-                   bool highlightSelected)
+void buildNiceList(AssetArchive& archive, MVList& list, MVListButton& button,
+                   std::span<const char* const> texts, juce::Component* buttonParent, juce::Component* host,
+                   MVList::Delegate* delegate, bool highlightSelected)
 {
     const auto normalFont = loadFont(archive, regularFontFile, textHeight);
     const auto selectedFont = loadFont(archive, boldFontFile, textHeight);
 
     button.setImage(loadImage(archive, "btn_dropdown_type_default.png"));
     button.setPressedImage(loadImage(archive, "btn_dropdown_type_disabled.png"));
-    button.setStyle({.textColour = buttonTextColour, .textPressedColour = juce::Colours::black, .font = normalFont});
+    button.setStyle(
+        {.textColour = buttonTextColour, .textPressedColour = juce::Colours::black, .font = normalFont});
     buttonParent->addAndMakeVisible(button);
 
     const auto frame = loadImage(archive, "bg_dropdown_scale9.png");

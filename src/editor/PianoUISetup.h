@@ -32,9 +32,9 @@ namespace PianoUISetup
 {
 
 /** Each row's value is its position. The owner still has to place the two and to select a row. */
-void buildNiceList(AssetArchive& archive, MVList& list, MVListButton& button, std::span<const char* const> texts,
-                   juce::Component* buttonParent, juce::Component* host, MVList::Delegate* delegate,
-                   bool highlightSelected);
+void buildNiceList(AssetArchive& archive, MVList& list, MVListButton& button,
+                   std::span<const char* const> texts, juce::Component* buttonParent, juce::Component* host,
+                   MVList::Delegate* delegate, bool highlightSelected);
 
 /** `frameOverlap` is how far the rows reach into the frame's corners, top and bottom together. */
 void placeNiceList(MVList& list, juce::Point<int> topLeft, int width, int frameOverlap = 25);

@@ -59,16 +59,19 @@ juce::Rectangle<float> PianoView::keyBounds(int note)
 {
     const auto octave = static_cast<float>(note / notesPerOctave - lowestNote / notesPerOctave);
     const float x = octave * octaveWidth + keyOffsets[static_cast<size_t>(note % notesPerOctave)];
-    return juce::Rectangle(x, 0.0f, keyWidth, isBlack(note) ? blackKeyHeight : whiteKeyHeight) + firstKeyCorner;
+    return juce::Rectangle(x, 0.0f, keyWidth, isBlack(note) ? blackKeyHeight : whiteKeyHeight) +
+           firstKeyCorner;
 }
 
-void PianoView::drawBackgroundImage(juce::Graphics& g, juce::Rectangle<float> area, juce::Point<float> position)
+void PianoView::drawBackgroundImage(juce::Graphics& g, juce::Rectangle<float> area,
+                                    juce::Point<float> position)
 {
     const float height = (firstKeyCorner.y + whiteKeyHeight) * artScale;
     drawStretchedImage(g, backgroundImage, area.withPosition(position).withHeight(height));
 
     forEachKeyFromBelow(
-        [&](int note) {
+        [&](int note)
+        {
             drawStretchedImage(g, isBlack(note) ? blackKeyImage : whiteKeyImage,
                                keyBounds(note) * artScale + position);
         });

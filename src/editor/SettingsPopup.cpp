@@ -53,7 +53,8 @@ void SettingsPopup::build(const ControlBuilder& builder, juce::Component& editor
     setupSettingsSlider(velocitySlider, velocityCurveRange, settings.velocityCurve, layout::velocitySlider);
     setupSettingsSlider(keymapSlider, keymapWeightRange, settings.keymapWeight, layout::keymapSlider);
 
-    tuningSlider.setTextBoxStyle(juce::Slider::TextBoxRight, false, layout::valueBoxWidth, layout::valueBoxHeight);
+    tuningSlider.setTextBoxStyle(juce::Slider::TextBoxRight, false, layout::valueBoxWidth,
+                                 layout::valueBoxHeight);
     tuningSlider.setColour(juce::Slider::textBoxTextColourId, juce::Colours::black);
     tuningSlider.setNumDecimalPlacesToDisplay(1);
     addAt(*this, velocityCurve, layout::velocityCurve);
@@ -81,8 +82,8 @@ void SettingsPopup::setupSettingsSlider(juce::Slider& slider, SettingRange range
 
 void SettingsPopup::buildZoom(AssetArchive& archive, juce::Component& editor)
 {
-    PianoUISetup::buildNiceList(archive, windowZoom.list, windowZoom.dropdownButton, MVWindowZoom::itemTexts, this,
-                                &editor, &windowZoom, false);
+    PianoUISetup::buildNiceList(archive, windowZoom.list, windowZoom.dropdownButton, MVWindowZoom::itemTexts,
+                                this, &editor, &windowZoom, false);
     windowZoom.dropdownButton.setBounds(layout::zoomButton);
     windowZoom.list.plate.colour = juce::Colours::transparentBlack; // ours already dims the window
     PianoUISetup::placeNiceList(windowZoom.list, layout::zoomList, layout::zoomButton.getWidth(),

@@ -24,7 +24,8 @@ public:
     void showState();
 
 private:
-    void setupSettingsSlider(juce::Slider& slider, SettingRange range, std::atomic<float>& target, Bounds bounds);
+    void setupSettingsSlider(juce::Slider& slider, SettingRange range, std::atomic<float>& target,
+                             Bounds bounds);
     void buildZoom(AssetArchive& archive, juce::Component& editor);
     void buildCaptions(AssetArchive& archive);
     void showCurves();

@@ -15,8 +15,8 @@ constexpr float boxCornerRadius = 12.0f;
 
 } // namespace
 
-void SliderLAF::drawLinearSliderBackground(juce::Graphics& g, int x, int y, int width, int height, float, float,
-                                           float, juce::Slider::SliderStyle, juce::Slider&)
+void SliderLAF::drawLinearSliderBackground(juce::Graphics& g, int x, int y, int width, int height, float,
+                                           float, float, juce::Slider::SliderStyle, juce::Slider&)
 {
     const auto area = juce::Rectangle(x, y, width, height).toFloat();
     g.setColour(lineColour);
@@ -26,7 +26,8 @@ void SliderLAF::drawLinearSliderBackground(juce::Graphics& g, int x, int y, int 
 void SliderLAF::drawLinearSliderThumb(juce::Graphics& g, int, int y, int, int, float sliderPos, float, float,
                                       juce::Slider::SliderStyle, juce::Slider&)
 {
-    drawStretchedImage(g, thumb, {sliderPos - thumbWidth / 2, static_cast<float>(y), thumbWidth, thumbHeight});
+    drawStretchedImage(g, thumb,
+                       {sliderPos - thumbWidth / 2, static_cast<float>(y), thumbWidth, thumbHeight});
 }
 
 juce::Label* SliderLAF::createSliderTextBox(juce::Slider& slider)
@@ -46,7 +47,8 @@ void SliderLAF::drawLabel(juce::Graphics& g, juce::Label& label)
     if (!label.isBeingEdited())
     {
         const auto area = label.getBorderSize().subtractedFrom(label.getLocalBounds());
-        const auto lines = static_cast<int>(static_cast<float>(area.getHeight()) / label.getFont().getHeight());
+        const auto lines =
+            static_cast<int>(static_cast<float>(area.getHeight()) / label.getFont().getHeight());
         g.setColour(label.findColour(juce::Label::textColourId).withMultipliedAlpha(alpha));
         g.setFont(label.getFont());
         g.drawFittedText(label.getText(), area, label.getJustificationType(), std::max(1, lines),

@@ -11,8 +11,8 @@ namespace velvane
 class SliderLAF final : public juce::LookAndFeel_V2
 {
 public:
-    void drawLinearSliderBackground(juce::Graphics& g, int x, int y, int width, int height, float, float, float,
-                                    juce::Slider::SliderStyle, juce::Slider&) override;
+    void drawLinearSliderBackground(juce::Graphics& g, int x, int y, int width, int height, float, float,
+                                    float, juce::Slider::SliderStyle, juce::Slider&) override;
     void drawLinearSliderThumb(juce::Graphics& g, int, int y, int, int, float sliderPos, float, float,
                                juce::Slider::SliderStyle, juce::Slider&) override;
     juce::Label* createSliderTextBox(juce::Slider& slider) override;

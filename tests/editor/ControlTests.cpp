@@ -120,7 +120,9 @@ TEST(EditorControls, ListsAndButtonsChooseInTheProcessor)
         {"stereo keeps the size", {place::stereo}, cabinet, 5},
         {"Toy keeps stereo", {place::cabinetList, {740, 454}}, cabinet, 9},
         {"mono", {place::mono}, cabinet, 8},
-        {"the fourth piano", {place::pianoButton, place::pianoCell(3, 6)}, processor.selectedPianoId,
+        {"the fourth piano",
+         {place::pianoButton, place::pianoCell(3, 6)},
+         processor.selectedPianoId,
          processor.pianoLibrary.getEntries().at(3).id},
     };
 
@@ -208,9 +210,9 @@ TEST(EditorControls, ThePadMovesOneWayWithShiftAndFinelyWithAlt)
     };
     OpenWindow window;
 
-    for (const auto& c : {Case{0, 0.75f, 0.0f}, Case{Keys::shiftModifier, 0.75f, 0.5f},
-                          Case{Keys::shiftModifier | Keys::ctrlModifier, 0.5f, 0.0f},
-                          Case{Keys::altModifier, 0.525f, 0.4f}})
+    for (const auto& c :
+         {Case{0, 0.75f, 0.0f}, Case{Keys::shiftModifier, 0.75f, 0.5f},
+          Case{Keys::shiftModifier | Keys::ctrlModifier, 0.5f, 0.0f}, Case{Keys::altModifier, 0.525f, 0.4f}})
     {
         window.show();
         window.mouseAt(place::chorusPad).hold(c.keys).down().dragBy(40, 90).up();
@@ -270,8 +272,10 @@ TEST(EditorControls, WithoutADataFolderTheMainControlsAreStillKnobs)
     OpenWindow window;
     const auto picture = snapshotOf(*window.editor);
 
-    for (const auto& [place, parameter] : {std::pair{place::bass, bass}, {place::treble, treble},
-                                           {place::drive, drive}, {place::output, outputGain}})
+    for (const auto& [place, parameter] : {std::pair{place::bass, bass},
+                                           {place::treble, treble},
+                                           {place::drive, drive},
+                                           {place::output, outputGain}})
     {
         const auto knob = window.at<MVImageKnob>(place).getBounds();
         EXPECT_GT(picture.getPixelAt(knob.getX(), knob.getY()).getBrightness(),

@@ -5,12 +5,14 @@ namespace velvane::test
 namespace
 {
 
-using juce::Colours::black, juce::Colours::blue, juce::Colours::lime, juce::Colours::red, juce::Colours::white;
+using juce::Colours::black, juce::Colours::blue, juce::Colours::lime, juce::Colours::red,
+    juce::Colours::white;
 
 /** The smallest rectangle around every pixel that differs. */
 Bounds differenceOf(const juce::Image& a, const juce::Image& b)
 {
-    const juce::Image::BitmapData first(a, juce::Image::BitmapData::readOnly), second(b, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData first(a, juce::Image::BitmapData::readOnly),
+        second(b, juce::Image::BitmapData::readOnly);
     Bounds extent;
     for (int y = 0; y < a.getHeight(); ++y)
         for (int x = 0; x < a.getWidth(); ++x)
@@ -77,7 +79,8 @@ TEST(EditorDisplay, ARestoredStateShowsInEveryView)
     EXPECT_EQ(window.at<MVListButton>(place::pianoButton).icon, piano.imageTitle.get());
 
     const auto restored = snapshotOf(*window.editor);
-    EXPECT_GT(restored.getPixelAt(130, 560).getBrightness(), restored.getPixelAt(470, 567).getBrightness() + 0.1f);
+    EXPECT_GT(restored.getPixelAt(130, 560).getBrightness(),
+              restored.getPixelAt(470, 567).getBrightness() + 0.1f);
 
     for (const auto opener : {place::reverbPopup, place::delayPopup})
     {
@@ -92,7 +95,8 @@ TEST(EditorDisplay, ARestoredStateShowsInEveryView)
     }
 
     window.clickOn({place::delayPopup, place::notePopup});
-    const auto& chosenNote = window.at<MVRadioButtons::RadioButton>({679, 246}); // 0.58 is 4/7, to the nearest
+    const auto& chosenNote =
+        window.at<MVRadioButtons::RadioButton>({679, 246}); // 0.58 is 4/7, to the nearest
     EXPECT_TRUE(chosenNote.selected);
     window.clickOn({place::nowhere});
     EXPECT_EQ(window.at<MVButton>(place::notePopup).normalImage, chosenNote.selectedImage);
@@ -198,7 +202,8 @@ TEST(EditorDisplay, TheKeyboardLightsTheHeldKeysAndKeepsBlackOnesDark)
 
 TEST(LevelMeter, JumpsToAPeakAndFallsOneDecibelATick)
 {
-    for (const auto& [peakDb, numLit] : {std::pair{-100.0f, 0}, {-99.8f, 1}, {-13.0f, 20}, {-2.0f, 25}, {0.0f, 26}})
+    for (const auto& [peakDb, numLit] :
+         {std::pair{-100.0f, 0}, {-99.8f, 1}, {-13.0f, 20}, {-2.0f, 25}, {0.0f, 26}})
     {
         BlurrenMeters meter;
         meter.showPeak(peakDb);
@@ -272,7 +277,10 @@ protected:
         }
     };
 
-    juce::Colour colourOf(Place place) { return window.editor->createComponentSnapshot({place.x, place.y, 1, 1}).getPixelAt(0, 0); }
+    juce::Colour colourOf(Place place)
+    {
+        return window.editor->createComponentSnapshot({place.x, place.y, 1, 1}).getPixelAt(0, 0);
+    }
 
     Folder folder;
     OpenWindow window;

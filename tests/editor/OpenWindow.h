@@ -69,7 +69,8 @@ public:
     template <typename Type>
     Type& at(Place place)
     {
-        for (auto* component = editor->getComponentAt(place); component; component = component->getParentComponent())
+        for (auto* component = editor->getComponentAt(place); component;
+             component = component->getParentComponent())
             if (auto* match = dynamic_cast<Type*>(component))
                 return *match;
         throw std::runtime_error("Something else is at " + place.toString().toStdString());
@@ -78,7 +79,10 @@ public:
     float valueOf(Parameter parameter) { return processor.getParameters()[indexOf(parameter)]->getValue(); }
 
     /** As the host's automation does: the window finds out at its next tick. */
-    void automate(Parameter parameter, float value) { processor.getParameters()[indexOf(parameter)]->setValue(value); }
+    void automate(Parameter parameter, float value)
+    {
+        processor.getParameters()[indexOf(parameter)]->setValue(value);
+    }
 
     /** Runs each of the window's timers once, however slow the machine is. */
     void tick()
@@ -101,7 +105,8 @@ public:
     {
         StateBlob state;
         for (const auto& spec : parameterSpecs)
-            state.parameters[static_cast<size_t>(spec.index)] = spec.kind == ParameterKind::continuous ? 0.5f : 0.0f;
+            state.parameters[static_cast<size_t>(spec.index)] =
+                spec.kind == ParameterKind::continuous ? 0.5f : 0.0f;
         state.parameters[indexOf(Parameter::delaySync)] = 0.0f;
         return state;
     }
@@ -124,8 +129,14 @@ public:
 
 private:
     void audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails&) override {}
-    void audioProcessorParameterChangeGestureBegin(juce::AudioProcessor*, int i) override { log[Parameter{i}] += '('; }
-    void audioProcessorParameterChangeGestureEnd(juce::AudioProcessor*, int i) override { log[Parameter{i}] += ')'; }
+    void audioProcessorParameterChangeGestureBegin(juce::AudioProcessor*, int i) override
+    {
+        log[Parameter{i}] += '(';
+    }
+    void audioProcessorParameterChangeGestureEnd(juce::AudioProcessor*, int i) override
+    {
+        log[Parameter{i}] += ')';
+    }
 
     void audioProcessorParameterChanged(juce::AudioProcessor*, int index, float) override
     {

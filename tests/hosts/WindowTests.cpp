@@ -136,7 +136,8 @@ TEST_P(RealWindow, TheHostsWindowFollowsTheZoomWhichIsRemembered)
             window.click(gear);
             window.click(zoomButton);
             window.click({100, 106 + 24 * row});
-            ASSERT_TRUE(eventually([&, wanted = size] { return window.size() == wanted; })) << window.size().toString();
+            ASSERT_TRUE(eventually([&, wanted = size] { return window.size() == wanted; }))
+                << window.size().toString();
 
             window.click(backdrop);
             EXPECT_TRUE(eventually([&] { return window.isWhole(); }));
