@@ -1,7 +1,8 @@
 // The drawings of faders: one cap for all of them, and the tracks of those that a piano brings.
 
-import { blur, darker, gradient, lighter, line, moved, path, pen, rect, svg, through, times,
-    url } from './svg.mjs';
+import {
+    blur, darker, gradient, lighter, line, moved, path, pen, rect, svg, through, times, url,
+} from './svg.mjs';
 
 /** A cap of [width, height], centred in a picture of [width, height], with its line along its longer side. */
 export function faderCap([pictureWidth, pictureHeight], [width, height], { cap, pointer }) {

@@ -4,8 +4,7 @@
 
 import {
     blur, circle, darker, gradient, group, lighter, line, moved, path, pen, polar, radial, svg, through,
-    times,
-    url,
+    times, url,
 } from './svg.mjs';
 
 const sweepDegrees = 270;

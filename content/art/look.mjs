@@ -83,8 +83,7 @@ function menuTile({ name, character, plate, lettering, backdrop, foreground, gli
 const argb = (colour) => `ff${colour.slice(1)}`;
 
 export function look(piano) {
-    const { name, band, lettering, captions = lettering, floor, backdrop, foreground, edge,
-        controls } = piano;
+    const { name, band, captions = piano.lettering, floor, backdrop, foreground, edge, controls } = piano;
     const { width, height, bandBottom } = stage;
     const ground = rect(0, bandBottom, width, height - bandBottom, 0, { fill: floor });
     const bandShadow = [
@@ -103,8 +102,12 @@ export function look(piano) {
 
     const { index, pictures } = skins(controls);
     const Global = {
-        title: name, creator: 'Mossvinde', piano: 'model.bin', primary: argb(band), secondary: argb(captions),
-            fontSize: 28,
+        title: name,
+        creator: 'Mossvinde',
+        piano: 'model.bin',
+        primary: argb(band),
+        secondary: argb(captions),
+        fontSize: 28,
     };
     for (const [key, picture] of Object.entries(layers)) {
         Global[key] = `${key.replace('image', '').toLowerCase()}.png`;

@@ -9,6 +9,7 @@ export const colours = {
     cream: '#fbf9f3',
     white: '#fefefe',
     rule: '#d9d4c7',
+    pencil: '#5d5a53',
     ink: '#24262b',
     amber: '#f0a63c',
 };

@@ -22,7 +22,7 @@ float sineOfCycles(float phase)
     return std::sin(juce::MathConstants<float>::twoPi * phase);
 }
 
-float moved(float value, float distance, int length)
+float dragged(float value, float distance, int length)
 {
     return std::clamp(value + distance / static_cast<float>(std::max(minimumTravel, length)), 0.0f, 1.0f);
 }
@@ -109,8 +109,8 @@ void ModulatorXY::mouseDrag(const juce::MouseEvent& event)
     if (event.mods.isAltDown())
         movement *= fineDragFactor;
 
-    xValue = moved(xValue, movement.x, getWidth());
-    yValue = moved(yValue, -movement.y, getHeight());
+    xValue = dragged(xValue, movement.x, getWidth());
+    yValue = dragged(yValue, -movement.y, getHeight());
     reportValues();
     repaint();
 }

@@ -55,6 +55,7 @@ public:
     void paint(juce::Graphics& g) override;
 
     MVPlateView plate;
+    juce::Colour centreColour;
     float cornerWidth = 0.0f, cornerHeight = 0.0f; // in window pixels
 
 protected:
@@ -64,7 +65,6 @@ private:
     juce::Component* host = nullptr;
     Delegate* delegate = nullptr;
     bool hasFrame = false;
-    juce::Colour centreColour;
     juce::Image topLeft, topEdge, topRight, leftEdge, rightEdge, bottomLeft, bottomEdge, bottomRight;
 };
 

@@ -7,8 +7,7 @@ namespace velvane::test
 namespace
 {
 
-INSTANTIATE_TEST_SUITE_P(Formats, BuiltPlugin, testing::Values(Format::vst3, Format::vst2),
-                         [](const auto& test) { return test.param == Format::vst3 ? "VST3" : "VST2"; });
+INSTANTIATE_TEST_SUITE_P(Formats, BuiltPlugin, testing::Values(Format::vst3, Format::vst2), nameOfFormat);
 
 TEST_P(BuiltPlugin, IsAStereoInstrumentWithItsIdentity)
 {

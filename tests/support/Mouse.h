@@ -27,11 +27,13 @@ public:
         position = downPosition = origin + point;
     }
 
-    Mouse& holdAlt()
+    Mouse& hold(int modifierKeys)
     {
-        modifiers = modifiers.withFlags(juce::ModifierKeys::altModifier);
+        modifiers = modifiers.withFlags(modifierKeys);
         return *this;
     }
+
+    Mouse& holdAlt() { return hold(juce::ModifierKeys::altModifier); }
 
     Mouse& enter() { return send(&juce::Component::mouseEnter); }
     Mouse& exit() { return send(&juce::Component::mouseExit); }

@@ -2,8 +2,7 @@
 
 import {
     blur, circle, colours, darker, element, ellipse, gradient, lighter, line, moved, path, pen, radial, rect,
-    svg, times,
-    url,
+    svg, times, url,
 } from '../svg.mjs';
 
 const chrome = '#c9c8c4';

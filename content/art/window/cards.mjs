@@ -5,8 +5,6 @@ import {
 } from '../svg.mjs';
 import { accents } from './accents.mjs';
 
-const captionColour = '#5d5a53';
-
 function card(x, y, width, height, radius, fill = colours.paper) {
     return [
         blur('shadow', 1.5),
@@ -17,9 +15,10 @@ function card(x, y, width, height, radius, fill = colours.paper) {
     ];
 }
 
-const engravedRule = (x1, x2, y) =>
-    [rect(x1, y, x2 - x1, 1, 0, { fill: colours.rule }),
-        rect(x1, y + 1, x2 - x1, 0.5, 0, { fill: colours.white })];
+const engravedRule = (x1, x2, y) => [
+    rect(x1, y, x2 - x1, 1, 0, { fill: colours.rule }),
+    rect(x1, y + 1, x2 - x1, 0.5, 0, { fill: colours.white }),
+];
 
 /** The edge and shadow of a white dropdown, whose body the window draws. */
 const dropdownSeat = (x, y) => [
@@ -40,7 +39,7 @@ const rowLabel = (words) => svg(62, 15, title(words, 0, 10.5, 12, { fill: colour
 
 /** The ruled screen under a card's pad, with the names of its two axes. */
 function padScreen(accent, fill) {
-    const axis = { fill: captionColour, fontWeight: 600, letterSpacing: 0.8 };
+    const axis = { fill: colours.pencil, fontWeight: 600, letterSpacing: 0.8 };
     return [
         gradient('recess', [[0, '#000', 0.09], [0.08, '#000', 0]]),
         rect(22, 13, 160, 90, 4, { fill }),
@@ -61,7 +60,7 @@ function modulationCard(name, running) {
     return svg(256, 146,
         card(5, 1, 246, 137, 12, paper),
         padScreen(accent, running ? colours.cream : lighter(paper, 0.2)),
-        title(name, 47, 124, 13.5, { fill: running ? mix(accent, colours.ink, 0.4) : captionColour }));
+        title(name, 47, 124, 13.5, { fill: running ? mix(accent, colours.ink, 0.4) : colours.pencil }));
 }
 
 /** A nine-slice frame, whose shadow lies in its margin. */

@@ -7,9 +7,10 @@ import { accents } from './accents.mjs';
 
 function effectKnob(name, size = 36) {
     const cap = accents[name.split('_')[0]];
-    const { front, back } = knob(size, size / 2 - 4.5,
-        { grip: grips.capped, scale: scales.ticks, skirt: '#e9e6de', cap, pointer: colours.white,
-            marks: '#5d5a53' });
+    const { front, back } = knob(size, size / 2 - 4.5, {
+        grip: grips.capped, scale: scales.ticks, skirt: '#e9e6de', cap, pointer: colours.white,
+        marks: colours.pencil,
+    });
     return { [`knob_${name}_front.png`]: front, [`knob_${name}_back.png`]: back };
 }
 
@@ -45,6 +46,5 @@ export default Object.assign(
     ...['room', 'delay'].flatMap((effect) => ['l', 'r'].map((side) =>
         ({ [`handle_width_${side}_${effect}.png`]: widthHandle(accents[effect], side) }))),
     ...['reverb_md', 'delay_md', 'chorus_width', 'phaser_mix', 'phaser_feedback', 'tremolo_width',
-        'tremolo_shape',
-        'vibrato_width', 'vibrato_shape'].map((name) => effectKnob(name)),
+        'tremolo_shape', 'vibrato_width', 'vibrato_shape'].map((name) => effectKnob(name)),
     effectKnob('delay_sm', 28));

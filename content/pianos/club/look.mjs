@@ -31,9 +31,10 @@ function lampColumn(i) {
     ];
 }
 
-const neon = (d, colour) =>
-    [[13, 0.05], [8, 0.08], [4.5, 0.25]].map(([width, opacity]) => path(d, pen(colour, width, opacity)))
-    .concat(path(d, pen(mix(colour, '#ffffff', 0.55), 1.8)));
+const neon = (d, colour) => [
+    [[13, 0.05], [8, 0.08], [4.5, 0.25]].map(([width, opacity]) => path(d, pen(colour, width, opacity))),
+    path(d, pen(mix(colour, '#ffffff', 0.55), 1.8)),
+];
 
 /** A burst of tone that settles, below the logo, to a line. */
 const bark = (size, phase) => through(times(140, (i) => {

@@ -58,7 +58,8 @@ export default look({
         fold(202, 21, 660, 1.1, '#8f6476'),
     ],
     foreground: {
-        top: 196, drawing: [fold(234, 15, 500, 4.4, '#b5827f'), fold(263, 9, 580, 1.6, '#5b4259')],
+        top: 196,
+        drawing: [fold(234, 15, 500, 4.4, '#b5827f'), fold(263, 9, 580, 1.6, '#5b4259')],
     },
     edge: { left: 744, drawing: [corner(255, '#40344f'), corner(200, '#2e263b')] },
     controls: {

@@ -15,8 +15,8 @@ const polygon = (points, more) => path(`${through(points)}Z`, more);
 
 function crystal([x, height, width, lean, hue], i) {
     const [ridge, shoulder] = [width * 0.2, -height + width * 1.3];
-    const [tip, left, right, middle] = [[0, -height], [-width, shoulder], [width, shoulder],
-        [ridge, shoulder + width * 0.45]];
+    const [tip, middle] = [[0, -height], [ridge, shoulder + width * 0.45]];
+    const [left, right] = [[-width, shoulder], [width, shoulder]];
     const glint = pen(ice, 0.8, 0.55);
     return group({ transform: `translate(${x} 300) rotate(${lean})` },
         gradient(`lit${i}`, [[0, mix(spectrum[hue], ice, 0.3), 0.8], [1, '#6f7dff', 0.12]]),
@@ -30,10 +30,8 @@ function crystal([x, height, width, lean, hue], i) {
 // x, height, half width, lean in degrees, place in the spectrum
 const crystals = [
     [70, 130, 17, -24, 5], [330, 170, 20, 27, 6], [130, 195, 24, -14, 6], [275, 205, 24, 13, 4],
-        [200, 240, 32, -2, 4],
-    [165, 120, 17, -28, 0], [245, 135, 19, 22, 3], [400, 105, 15, 34, 0], [490, 100, 14, -16, 4],
-        [525, 150, 19, 5, 5],
-    [560, 92, 13, 24, 6], [20, 90, 12, -8, 4],
+    [200, 240, 32, -2, 4], [165, 120, 17, -28, 0], [245, 135, 19, 22, 3], [400, 105, 15, 34, 0],
+    [490, 100, 14, -16, 4], [525, 150, 19, 5, 5], [560, 92, 13, 24, 6], [20, 90, 12, -8, 4],
 ];
 
 function sparkle() {

@@ -31,6 +31,12 @@ function rush(x, height, bend, fill) {
     ];
 }
 
+// x, height, bend
+const rushes = [
+    [52, 150, 14], [96, 118, -10], [196, 128, 16], [372, 140, 20], [404, 100, -8], [508, 136, 18],
+    [566, 108, 12],
+];
+
 const sun = [
     gradient('sun', ['#ffe79a', mustard, '#e0702a']),
     clip('slots', rect(0, 0, 1024, 156, 0),
@@ -53,9 +59,7 @@ export default look({
         times(4, (i) => circle(290, 196, 142 + 26 * i + 5 * i * i, pen(mustard, 1, 0.22 - 0.05 * i))),
         sun,
         bed(150, 105, '#4d4d1f'),
-        [[52, 150, 14], [96, 118, -10], [196, 128, 16], [372, 140, 20], [404, 100, -8], [508, 136, 18],
-            [566, 108, 12]]
-            .map((stand) => rush(...stand, '#1d2916')),
+        rushes.map((stand) => rush(...stand, '#1d2916')),
     ],
     foreground: { top: 204, drawing: [bed(170, 78, '#26331a'), bed(190, 48, marsh)] },
     edge: {

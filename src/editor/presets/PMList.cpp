@@ -10,7 +10,7 @@ namespace
 
 const juce::Colour selectedRowColour{0xff555555};
 const juce::Colour nameColour{0xffffffff};
-const juce::Colour emptyTextColour{0xff202020};
+const juce::Colour emptyTextColour{0xff999999};
 
 constexpr float fontHeight = 13.0f;
 constexpr int nameIndent = 5;

@@ -47,6 +47,12 @@ struct Layout
     const Area notice{30, h - 56, w - 60, 26};
 };
 
+juce::Rectangle<int> truncated(juce::Rectangle<float> area)
+{
+    return {static_cast<int>(area.getX()), static_cast<int>(area.getY()), static_cast<int>(area.getWidth()),
+            static_cast<int>(area.getHeight())};
+}
+
 } // namespace
 
 void PresetManagerView::Background::paint(juce::Graphics& g)
@@ -74,10 +80,10 @@ void PresetManagerView::resized()
     const Layout layout(*this);
 
     background.setBounds(host.getLocalBounds());
-    panel.setBounds(layout.toolbar.toType<int>());
-    bankScroller.setBounds(layout.bankScroller.toType<int>());
-    presetScroller.setBounds(layout.presetScroller.toType<int>());
-    notice.setBounds(layout.notice.toType<int>());
+    panel.setBounds(truncated(layout.toolbar));
+    bankScroller.setBounds(truncated(layout.bankScroller));
+    presetScroller.setBounds(truncated(layout.presetScroller));
+    notice.setBounds(truncated(layout.notice));
     saveAs.setBounds(getLocalBounds().reduced(subPanelInset));
     dialogue.setBounds(getLocalBounds().reduced(subPanelInset));
 }
