@@ -11,6 +11,7 @@ export const colours = {
     rule: '#d9d4c7',
     pencil: '#5d5a53',
     ink: '#24262b',
+    coal: '#141317',
     amber: '#f0a63c',
 };
 
