@@ -1,7 +1,5 @@
 #include "hosts/BuiltPlugin.h"
-#include "support/Signal.h"
-
-#include <juce_audio_formats/juce_audio_formats.h>
+#include "hosts/WavFile.h"
 
 namespace velvane::test
 {
@@ -32,14 +30,7 @@ TEST_P(BuiltPlugin, TheHostRendersTheDemo)
                                  wav.getFile().getFullPathName(), "--rate=22050", "--block=100");
     ASSERT_EQ(outcome.exitCode, 0u) << outcome.errors;
 
-    const std::unique_ptr<juce::AudioFormatReader> reader(
-        juce::WavAudioFormat().createReaderFor(wav.getFile().createInputStream().release(), true));
-    ASSERT_EQ(reader->sampleRate, 22050.0);
-
-    Signal left(static_cast<size_t>(reader->lengthInSamples));
-    float* channels[] = {left.data()};
-    reader->read(channels, 1, 0, static_cast<int>(left.size()));
-
+    const Signal left = readFirstChannel(wav.getFile(), 22050.0);
     const auto levelDb = [&](double from, double to)
     { return toDb(rmsOf(between(left, 22050.0, from, to))); };
     EXPECT_GT(levelDb(0.0, 5.0), -45.0);

@@ -13,9 +13,10 @@ juce::File stagedVst2()
     return juce::File(VELVANE_STAGE_DIR).getChildFile("Velvane" VELVANE_MODULE_SUFFIX);
 }
 
-juce::File stagedDataFolder()
+juce::File factoryData()
 {
-    return juce::File(VELVANE_STAGE_DIR).getChildFile("Mossvinde/Velvane");
+    // Not the staged copy: playing in place leaves presets and settings there.
+    return juce::File(VELVANE_CONTENT_DIR).getChildFile("data");
 }
 
 juce::File demoSongFile()

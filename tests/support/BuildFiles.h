@@ -9,7 +9,7 @@ namespace velvane::test
 
 juce::File stagedVst3();
 juce::File stagedVst2();
-juce::File stagedDataFolder();
+juce::File factoryData();
 juce::File demoSongFile();
 juce::File fontFile(const juce::String& name);
 

@@ -68,7 +68,7 @@ juce::MemoryBlock ScratchDataFolder::read(const juce::String& relativePath) cons
 
 FactoryDataFolder::FactoryDataFolder()
 {
-    require(stagedDataFolder().copyDirectoryTo(file()), file());
+    require(factoryData().copyDirectoryTo(file()), file());
 }
 
 } // namespace velvane::test

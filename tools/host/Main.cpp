@@ -1,5 +1,6 @@
 // A small stand-in for a DAW, for trying and testing the built plug-ins.
 
+#include "core/PresetFile.h"
 #include "host/LivePlayer.h"
 #include "host/PluginWindow.h"
 #include "host/Render.h"
@@ -57,12 +58,23 @@ Song loadSong(const juce::File& file)
     return *song;
 }
 
+juce::MemoryBlock loadPreset(const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    file.loadFileAsData(bytes);
+    const auto state = findPresetState(bytesOf(bytes));
+    require(state.has_value(), "cannot read a preset from " + file.getFullPathName());
+    return {state->data(), state->size()};
+}
+
 std::unique_ptr<HostedPlugin> loadPlugin(const ArgumentList& args)
 {
     const auto file = fileArgument(args, 1);
     auto plugin = HostedPlugin::load(file);
     require(plugin != nullptr, "cannot load a plug-in from " + file.getFullPathName());
 
+    if (args.containsOption("--preset"))
+        plugin->setState(loadPreset(args.getFileForOption("--preset")));
     return plugin;
 }
 

@@ -1,0 +1,41 @@
+#!/bin/sh
+# Usage: install.sh [--uninstall]
+# Installs Velvane for the current user, or removes it. Only the files that lie beside this script are
+# written or removed, so your own presets, pianos and settings always stay.
+set -eu
+cd "$(dirname "$0")"
+
+case ${XDG_DATA_HOME:-} in
+/*) data_home=$XDG_DATA_HOME ;;
+*) data_home=$HOME/.local/share ;;
+esac
+
+place() {
+    find "$1" -type f | while IFS= read -r file; do
+        mkdir -p "$(dirname "$2/$file")"
+        # A new file and not the old one overwritten, since a running DAW may have it loaded.
+        rm -f "$2/$file"
+        cp "$file" "$2/$file"
+    done
+}
+
+remove() {
+    find "$1" -depth | while IFS= read -r path; do
+        if [ -d "$path" ]; then
+            rmdir "$2/$path" 2>/dev/null || true
+        else
+            rm -f "$2/$path"
+        fi
+    done
+}
+
+case ${1:-} in
+'') action=place result="installed in" ;;
+--uninstall) action=remove result="removed from" ;;
+*) echo "Usage: $0 [--uninstall]" >&2 && exit 2 ;;
+esac
+
+$action Velvane.vst3 "$HOME/.vst3"
+$action Velvane.so "$HOME/.vst"
+$action Mossvinde "$data_home"
+echo "Velvane is $result $HOME/.vst3, $HOME/.vst and $data_home/Mossvinde/Velvane"

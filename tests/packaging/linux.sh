@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Linux archive for a new user, plays both plug-ins, installs again and uninstalls.
+source "$(dirname "$0")/common.sh"
+
+mkdir download
+tar -xzf "$("$root/packaging/make-download" release .)" -C download --strip-components=1
+
+export HOME="$scratch/a new user"
+unset XDG_DATA_HOME
+data=$HOME/.local/share/Mossvinde/Velvane
+
+download/install.sh
+grep -q "SIL OPEN FONT LICENSE" "$data"/Licences/Overpass* || fail "the fonts' licences are not installed"
+
+for plugin in .vst3/Velvane.vst3 .vst/Velvane.so; do
+    render_reference "$(basename "$plugin")" reference.wav
+    "$release/tools/host/velvane-host" render "$HOME/$plugin" "$demo" installed.wav
+    sounds_like installed.wav reference.wav -100 || fail "$plugin does not start on Vintage Clean"
+done
+
+add_users_files "$data"
+download/install.sh
+download/install.sh --uninstall
+only_users_files_are_in "$data" || fail "uninstalling must leave the user's files, and only those"
+[[ -z $(find "$HOME/.vst3" "$HOME/.vst" -mindepth 1) ]] || fail "a plug-in is left behind"

@@ -1,0 +1,81 @@
+#include "realtime/Chaos.h"
+#include "support/DataFolder.h"
+#include "support/Performance.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+thread_local int heapCalls = 0;
+
+} // namespace
+
+// Counting `new` would not do: JUCE's containers go straight to malloc.
+extern "C"
+{
+    void* __libc_malloc(size_t);
+    void* __libc_calloc(size_t, size_t);
+    void* __libc_realloc(void*, size_t);
+    void* __libc_memalign(size_t, size_t);
+    void __libc_free(void*);
+
+    // clang-format off
+    #pragma GCC visibility push(default)
+    void* malloc(size_t size) noexcept                          { return ++heapCalls, __libc_malloc(size); }
+    void* calloc(size_t count, size_t size) noexcept            { return ++heapCalls, __libc_calloc(count, size); }
+    void* realloc(void* block, size_t size) noexcept            { return ++heapCalls, __libc_realloc(block, size); }
+    void* aligned_alloc(size_t alignment, size_t size) noexcept { return ++heapCalls, __libc_memalign(alignment, size); }
+    void free(void* block) noexcept                             { heapCalls += block != nullptr; __libc_free(block); }
+    #pragma GCC visibility pop
+    // clang-format on
+}
+
+namespace velvane::test
+{
+namespace
+{
+
+int countHeapCalls(const auto& action)
+{
+    const int before = heapCalls;
+    action();
+    return heapCalls - before;
+}
+
+TEST(Allocation, IsNoticedFromJuceAndFromTheStandardLibrary)
+{
+    EXPECT_EQ(countHeapCalls([] { juce::MemoryBlock block(100); }), 2);
+    EXPECT_EQ(countHeapCalls([] { juce::String text("not empty"); }), 2);
+}
+
+TEST(Allocation, NeverHappensInABlock)
+{
+    const FactoryDataFolder data;
+    ElectricPianoAudioProcessor processor;
+    Performance(48000.0, 128).prepare(processor);
+    Chaos chaos(processor, 1);
+
+    int mostVoices = 0;
+    for (int block = 0; block < 4000; ++block)
+    {
+        chaos.automate(3);
+        if (block % 5 == 0)
+            chaos.choose();
+
+        // JUCE's voice stealing does allocate, so the keyboard is let go before it comes to that.
+        constexpr int eventsPerBlock = 2;
+        const int busyVoices = countBusyVoices(processor);
+        mostVoices = std::max(mostVoices, busyVoices);
+
+        juce::AudioBuffer<float> buffer(2, chaos.random.nextInt(400));
+        auto midi = busyVoices + eventsPerBlock > EPSynth::numVoices
+                        ? Chaos::letGo()
+                        : chaos.midi(eventsPerBlock, buffer.getNumSamples());
+        ASSERT_EQ(countHeapCalls([&] { processor.processBlock(buffer, midi); }), 0) << "in block " << block;
+    }
+    EXPECT_GT(mostVoices, 60);
+}
+
+} // namespace
+} // namespace velvane::test
