@@ -19,7 +19,8 @@ class Imaging
 public:
     Imaging() : startedCom(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
     {
-        CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(factory.GetAddressOf()));
+        CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                         IID_PPV_ARGS(factory.GetAddressOf()));
     }
 
     ~Imaging()
@@ -39,17 +40,21 @@ public:
         ComPtr<IWICBitmapFrameDecode> frame;
         ComPtr<IWICBitmapSource> pixels;
         UINT width = 0, height = 0;
-        if (!factory || !stream || FAILED(factory->CreateDecoder(container, nullptr, decoder.GetAddressOf())) ||
+        if (!factory || !stream ||
+            FAILED(factory->CreateDecoder(container, nullptr, decoder.GetAddressOf())) ||
             FAILED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand)) ||
             FAILED(decoder->GetFrame(0, frame.GetAddressOf())) ||
-            FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.Get(), pixels.GetAddressOf())) ||
-            FAILED(pixels->GetSize(&width, &height)) || std::min(width, height) == 0 || std::max(width, height) > longestSide)
+            FAILED(
+                WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.Get(), pixels.GetAddressOf())) ||
+            FAILED(pixels->GetSize(&width, &height)) || std::min(width, height) == 0 ||
+            std::max(width, height) > longestSide)
             return {};
 
         juce::Image image(juce::Image::ARGB, static_cast<int>(width), static_cast<int>(height), false);
         const juce::Image::BitmapData target(image, juce::Image::BitmapData::writeOnly);
         const auto stride = static_cast<UINT>(target.lineStride);
-        return SUCCEEDED(pixels->CopyPixels(nullptr, stride, stride * height, target.data)) ? image : juce::Image();
+        return SUCCEEDED(pixels->CopyPixels(nullptr, stride, stride * height, target.data)) ? image
+                                                                                            : juce::Image();
     }
 
     bool encode(const juce::Image& image, juce::OutputStream& output, REFGUID container) const
@@ -65,17 +70,20 @@ public:
         WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGRA;
         ULARGE_INTEGER size{};
         if (!factory || !stream ||
-            FAILED(factory->CreateBitmapFromMemory(static_cast<UINT>(source.width), height, GUID_WICPixelFormat32bppPBGRA,
-                                                   stride, stride * height, source.data, pixels.GetAddressOf())) ||
+            FAILED(factory->CreateBitmapFromMemory(static_cast<UINT>(source.width), height,
+                                                   GUID_WICPixelFormat32bppPBGRA, stride, stride * height,
+                                                   source.data, pixels.GetAddressOf())) ||
             FAILED(factory->CreateEncoder(container, nullptr, encoder.GetAddressOf())) ||
             FAILED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) ||
-            FAILED(encoder->CreateNewFrame(frame.GetAddressOf(), nullptr)) || FAILED(frame->Initialize(nullptr)) ||
-            FAILED(frame->SetPixelFormat(&format)) || FAILED(frame->WriteSource(pixels.Get(), nullptr)) ||
-            FAILED(frame->Commit()) || FAILED(encoder->Commit()) || FAILED(IStream_Size(stream.Get(), &size)))
+            FAILED(encoder->CreateNewFrame(frame.GetAddressOf(), nullptr)) ||
+            FAILED(frame->Initialize(nullptr)) || FAILED(frame->SetPixelFormat(&format)) ||
+            FAILED(frame->WriteSource(pixels.Get(), nullptr)) || FAILED(frame->Commit()) ||
+            FAILED(encoder->Commit()) || FAILED(IStream_Size(stream.Get(), &size)))
             return false;
 
         juce::MemoryBlock bytes(size.QuadPart);
-        return SUCCEEDED(IStream_Reset(stream.Get())) && SUCCEEDED(IStream_Read(stream.Get(), bytes.getData(), size.LowPart)) &&
+        return SUCCEEDED(IStream_Reset(stream.Get())) &&
+               SUCCEEDED(IStream_Read(stream.Get(), bytes.getData(), size.LowPart)) &&
                output.write(bytes.getData(), bytes.getSize());
     }
 
@@ -83,7 +91,8 @@ private:
     static ComPtr<IStream> streamOver(const juce::MemoryBlock& bytes)
     {
         ComPtr<IStream> stream;
-        *stream.GetAddressOf() = SHCreateMemStream(static_cast<const BYTE*>(bytes.getData()), static_cast<UINT>(bytes.getSize()));
+        *stream.GetAddressOf() =
+            SHCreateMemStream(static_cast<const BYTE*>(bytes.getData()), static_cast<UINT>(bytes.getSize()));
         return stream;
     }
 
