@@ -42,6 +42,16 @@ function(velvane_make_content name)
     add_dependencies(velvane_content velvane_content_${name})
 endfunction()
 
+# velvane_list_sections(<variable> <recipe in content/>) gives the names of its sections, in lower case.
+function(velvane_list_sections variable recipe)
+    set(path "${PROJECT_SOURCE_DIR}/content/${recipe}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${path}")
+    file(STRINGS "${path}" sections REGEX "^\\[")
+    list(TRANSFORM sections REPLACE "^.(.*)].*" "\\1")
+    list(TRANSFORM sections TOLOWER)
+    set(${variable} ${sections} PARENT_SCOPE)
+endfunction()
+
 add_custom_target(velvane_stage_data ALL
     COMMAND "${CMAKE_COMMAND}" -E copy_directory "${VELVANE_CONTENT_DIR}/data" "${VELVANE_STAGE_DIR}/Mossvinde/Velvane"
     VERBATIM)

@@ -30,6 +30,30 @@ ElectricPianoAudioProcessor::ElectricPianoAudioProcessor()
 
     cabinetStage.loadImpulseResponses(cabinetResources);
     roomStage.loadImpulseResponses(roomResources);
+    loadKeyNoises();
+    pianoLibrary.scanFolder(AppDataFolders::resolve(productName, "Pianos"));
+    selectPiano(0);
+    applyStartUpPreset();
+}
+
+void ElectricPianoAudioProcessor::loadKeyNoises()
+{
+    const AppDataFolders folders(productName);
+    const auto noteOnFile = folders.loadFile("appdata/EPNoteOn.instr");
+    const auto noteOffFile = folders.loadFile("appdata/EPNoteoff.instr");
+
+    if (noteOnFile != nullptr && noteOffFile != nullptr)
+        noteSampleLayer.loadInstruments(std::move(*noteOnFile), std::move(*noteOffFile));
+}
+
+void ElectricPianoAudioProcessor::applyStartUpPreset()
+{
+    if (!presetLibrary.selectByName("Standard", "Vintage Clean"))
+        return;
+
+    const auto preset = presetLibrary.getCurrentPreset();
+    if (const auto state = presetLibrary.loadPresetData(preset.bankIndex, preset.presetIndex))
+        restoreState(state->getData(), static_cast<int>(state->getSize()), true);
 }
 
 void ElectricPianoAudioProcessor::prepareToPlay(double sampleRate, int maximumExpectedSamplesPerBlock)
@@ -46,6 +70,7 @@ void ElectricPianoAudioProcessor::prepareToPlay(double sampleRate, int maximumEx
     sliceMidi.ensureSize(sliceMidiBytes);
 
     synth.prepare(sampleRate, maxBlockSize);
+    noteSampleLayer.prepare(currentSampleRate);
 
     designVoicingFilters();
     layerEq.reset();

@@ -4,7 +4,9 @@
 // in ProcessorAudio.cpp, and the stored state and the choice of piano in ProcessorState.cpp.
 
 #include "core/HostParameters.h"
+#include "core/PresetLibrary.h"
 #include "core/Product.h"
+#include "core/SettingsFile.h"
 #include "dsp/Biquad.h"
 #include "dsp/HandOver.h"
 #include "dsp/LinearRamp.h"
@@ -18,7 +20,8 @@
 #include "effects/VibratoEffect.h"
 #include "effects/drive/DriveStage.h"
 #include "effects/reverb/ReverbUnit.h"
-#include "voice/EPSynth.h"
+#include "voice/NoteSampleLayer.h"
+#include "voice/PianoLibrary.h"
 
 #include <mutex>
 
@@ -56,13 +59,16 @@ public:
     void getStateInformation(juce::MemoryBlock& destination) override { storeState(destination, false); }
     void setStateInformation(const void* data, int size) override { restoreState(data, size, false); }
 
-    // These three may be called on any thread but the audio thread.
+    // These four may be called on any thread but the audio thread.
 
     /** Appends to the block. A host's state also names the current preset; a preset's does not. */
     void storeState(juce::MemoryBlock& destination, bool forPreset);
 
     /** Takes short or damaged data as far as it goes, and ends with a change message. */
     void restoreState(const void* data, int size, bool fromPreset);
+
+    /** Keeps the id even when no pack has it; the first pack plays then. */
+    void selectPiano(int id);
 
     /** Lays a model blob over the present piano and hands the result to the audio thread. */
     void loadPianoModel(const juce::MemoryBlock& blob);
@@ -83,8 +89,15 @@ public:
     ReverbUnit reverb;
     ImpulseResponseStage cabinetStage, roomStage;
 
+    PianoLibrary pianoLibrary;
+    SettingsFile settingsFile{productName, makerName};
+    PresetLibrary presetLibrary{"Factory Presets", "User Presets"};
+
 private:
     using Samples = std::span<float>;
+
+    void loadKeyNoises();
+    void applyStartUpPreset();
 
     void readTempo();
     void takeNewPianoModel();
@@ -116,6 +129,7 @@ private:
 
     PianoModel pianoModel;
     EPSynth synth{pianoModel, settings};
+    NoteSampleLayer noteSampleLayer{settings};
     Biquad4Filter layerEq;
     Float4 layerEqPipeline;
 

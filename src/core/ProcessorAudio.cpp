@@ -154,6 +154,7 @@ void ElectricPianoAudioProcessor::renderVoices(const juce::MidiBuffer& midi, Sam
     std::ranges::fill(layer, 0.0f);
 
     synth.renderNextBlock(monoBuffer, midi, 0, numSamples);
+    noteSampleLayer.processNoteOns(layerBuffer.getArrayOfWritePointers(), 1, midi, numSamples, synth);
 
     runLayerEq(layer);
     juce::FloatVectorOperations::add(mono.data(), layer.data(), numSamples);

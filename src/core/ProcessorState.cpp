@@ -5,7 +5,7 @@
 namespace velvane
 {
 
-void ElectricPianoAudioProcessor::storeState(juce::MemoryBlock& destination, bool /*forPreset*/)
+void ElectricPianoAudioProcessor::storeState(juce::MemoryBlock& destination, bool forPreset)
 {
     const std::scoped_lock lock(stateMutex);
 
@@ -17,10 +17,12 @@ void ElectricPianoAudioProcessor::storeState(juce::MemoryBlock& destination, boo
     state.cabinetIndex = cabinetStage.selectedIndex;
     state.roomIndex = roomStage.selectedIndex;
     state.settings = settings.store();
+    if (!forPreset)
+        state.currentPreset = presetLibrary.getCurrentHashes();
     state.appendTo(destination);
 }
 
-void ElectricPianoAudioProcessor::restoreState(const void* data, int size, bool /*fromPreset*/)
+void ElectricPianoAudioProcessor::restoreState(const void* data, int size, bool fromPreset)
 {
     const std::scoped_lock lock(stateMutex);
 
@@ -31,13 +33,25 @@ void ElectricPianoAudioProcessor::restoreState(const void* data, int size, bool 
     for (int i = 0; i < numParametersRead; ++i)
         restoreHostParameter(*getParameters()[i], state.parameters[static_cast<size_t>(i)]);
 
-    selectedPianoId = state.pianoId;
+    selectPiano(state.pianoId);
     reverb.selectPreset(state.reverbIndex);
     cabinetStage.select(state.cabinetIndex);
     roomStage.select(state.roomIndex);
     settings.restore(state.settings);
 
+    if (!fromPreset && state.currentPreset)
+        presetLibrary.selectByHashes(state.currentPreset->bank, state.currentPreset->preset);
+
     sendChangeMessage();
+}
+
+void ElectricPianoAudioProcessor::selectPiano(int id)
+{
+    const std::scoped_lock lock(stateMutex);
+
+    selectedPianoId = id;
+    if (const auto* entry = pianoLibrary.findById(id))
+        loadPianoModel(entry->modelBlob);
 }
 
 void ElectricPianoAudioProcessor::loadPianoModel(const juce::MemoryBlock& blob)

@@ -25,28 +25,17 @@ Float4 waveAt(Float4 phase, float shape)
 
 } // namespace
 
-void TremoloEffect::prepare(float sampleRate)
-{
-    phase.prepare(sampleRate, lastSettings);
-    depthRamp.reset(lastSettings.depth);
-    shapeRamp.reset(lastSettings.startingShape());
-}
-
 void TremoloEffect::process(std::span<Float4> frames, const Settings& settings)
 {
     if (settings.bypassed)
         return;
 
-    lastSettings = settings;
-    const int length = static_cast<int>(frames.size());
-    phase.setTargets(settings, length);
-    depthRamp.setTarget(settings.depth, length);
-    shapeRamp.setTarget(1.7f * settings.shape + 0.3f, length);
-
+    swing.setTargets(settings, frames.size());
     for (Float4& frame : frames)
     {
-        const Float4 dip = waveAt(phase.next(), shapeRamp.next()) * 0.5f + 0.50001f;
-        frame *= 1.0f - depthRamp.next() * dip;
+        const auto [phase, shape, depth] = swing.next();
+        const Float4 dip = waveAt(phase, shape) * 0.5f + 0.50001f;
+        frame *= 1.0f - depth * dip;
     }
 }
 

@@ -3,7 +3,7 @@
 // Swings the level. Low shapes square the sine off, high ones crowd it into the end of its cycle.
 // Bypassing is immediate, and the phase stands still meanwhile.
 
-#include "effects/StereoPhase.h"
+#include "effects/Swing.h"
 
 namespace velvane
 {
@@ -11,15 +11,16 @@ namespace velvane
 class TremoloEffect
 {
 public:
-    using Settings = SwingSettings;
+    using Settings = Swing::Settings;
 
-    void prepare(float sampleRate);
+    void prepare(float sampleRate) { swing.prepare(sampleRate); }
     void process(std::span<Float4> frames, const Settings& settings);
 
 private:
-    Settings lastSettings{.bypassed = false, .depth = 0.0f, .rateHz = 1.0f, .shape = 0.0f, .width = 0.0f};
-    StereoPhase phase;
-    LinearRamp depthRamp, shapeRamp;
+    static constexpr float startingRateHz = 1.0f;
+    static constexpr float lowestShape = 0.3f;
+
+    Swing swing{startingRateHz, lowestShape};
 };
 
 } // namespace velvane

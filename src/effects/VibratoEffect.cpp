@@ -16,10 +16,7 @@ void VibratoEffect::prepare(float sampleRate)
 {
     fullSwingSamples = sampleRate * fullSwingSeconds;
     line.setSize(static_cast<unsigned>(fullSwingSamples) + spareFrames);
-
-    phase.prepare(sampleRate, lastSettings);
-    depthRamp.reset(lastSettings.depth);
-    shapeRamp.reset(lastSettings.startingShape());
+    swing.prepare(sampleRate);
 }
 
 void VibratoEffect::process(std::span<Float4> frames, const Settings& settings)
@@ -27,16 +24,12 @@ void VibratoEffect::process(std::span<Float4> frames, const Settings& settings)
     if (settings.bypassed)
         return;
 
-    lastSettings = settings;
-    const int length = static_cast<int>(frames.size());
-    phase.setTargets(settings, length);
-    depthRamp.setTarget(settings.depth, length);
-    shapeRamp.setTarget(1.5f * settings.shape + 0.5f, length);
-
+    swing.setTargets(settings, frames.size());
     for (Float4& frame : frames)
     {
-        const Float4 swing = 0.5f * fastSin4(twoPi * fastPow4(phase.next(), shapeRamp.next())) + 0.5f;
-        line.setDelay(fullSwingSamples * depthRamp.next() * swing + 1.0f);
+        const auto [phase, shape, depth] = swing.next();
+        const Float4 wave = 0.5f * fastSin4(twoPi * fastPow4(phase, shape)) + 0.5f;
+        line.setDelay(fullSwingSamples * depth * wave + 1.0f);
 
         const Float4 delayed = line.read();
         line.write(frame);

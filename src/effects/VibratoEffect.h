@@ -4,7 +4,7 @@
 // shape skews the swing. Bypassing is immediate, and the phase stands still meanwhile.
 
 #include "dsp/SimdDelayLine.h"
-#include "effects/StereoPhase.h"
+#include "effects/Swing.h"
 
 namespace velvane
 {
@@ -12,15 +12,16 @@ namespace velvane
 class VibratoEffect
 {
 public:
-    using Settings = SwingSettings;
+    using Settings = Swing::Settings;
 
     void prepare(float sampleRate);
     void process(std::span<Float4> frames, const Settings& settings);
 
 private:
-    Settings lastSettings{.bypassed = false, .depth = 0.0f, .rateHz = 2.0f, .shape = 0.0f, .width = 0.0f};
-    StereoPhase phase;
-    LinearRamp depthRamp, shapeRamp;
+    static constexpr float startingRateHz = 2.0f;
+    static constexpr float lowestShape = 0.5f;
+
+    Swing swing{startingRateHz, lowestShape};
     SimdDelayLine line;
     float fullSwingSamples = 0.0f;
 };

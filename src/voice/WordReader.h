@@ -2,24 +2,18 @@
 
 // Reads little-endian 32-bit words from bytes that may end anywhere.
 
+#include "voice/Bytes.h"
+
 #include <algorithm>
-#include <bit>
-#include <cstddef>
-#include <span>
 
 namespace velvane
 {
 
-static_assert(std::endian::native == std::endian::little, "Stored words are copied as they lie");
-
 class WordReader
 {
 public:
-    WordReader(const void* data, int size)
-        : rest(static_cast<const std::byte*>(data),
-               data != nullptr && size > 0 ? static_cast<size_t>(size) : 0)
-    {
-    }
+    explicit WordReader(ByteView bytes) : rest(bytes) {}
+    WordReader(const void* data, int size) : rest(bytesOf(data, size)) {}
 
     bool isAtEnd() const { return rest.empty(); }
 
@@ -43,7 +37,7 @@ public:
     }
 
 private:
-    std::span<const std::byte> rest;
+    ByteView rest;
 };
 
 } // namespace velvane

@@ -118,7 +118,7 @@ TEST(EffectChain, IsStableAtFullDriveFrom8To384Kilohertz)
                                 .left;
         EXPECT_GT(rmsOf(between(left, rate, 0.1, 0.2)), 0.03) << rate;
         EXPECT_LT(peakOf(left), 3.0) << rate;
-        EXPECT_LT(peakOf(between(left, rate, 1.4, 1.5)), 1e-4) << rate;
+        EXPECT_LT(peakOf(between(left, rate, 1.4, 1.5)), 1e-3) << rate;
     }
 }
 

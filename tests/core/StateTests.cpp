@@ -1,5 +1,5 @@
 #include "core/ElectricPianoAudioProcessor.h"
-#include "core/StateBlob.h"
+#include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,7 @@ namespace velvane
 namespace
 {
 
-juce::MemoryBlock bytesOf(const StateBlob& state)
-{
-    juce::MemoryBlock bytes;
-    state.appendTo(bytes);
-    return bytes;
-}
+using namespace test;
 
 juce::MemoryBlock stateOf(juce::AudioProcessor& processor)
 {
@@ -36,7 +31,7 @@ TEST(StateBlob, HasItsFieldsAtFixedOffsets)
     state.roomIndex = 3;
     state.currentPreset = PresetHashes{0x11223344, -2};
 
-    const auto bytes = bytesOf(state);
+    const auto bytes = blobOf(state);
     const auto hex = [&](int offset, int size)
     { return juce::String::toHexString(bytes.begin() + offset, size, 4); };
     ASSERT_EQ(bytes.getSize(), 708u);
@@ -48,7 +43,7 @@ TEST(StateBlob, HasItsFieldsAtFixedOffsets)
 
     StateBlob read;
     read.readFrom(bytes.getData(), 708);
-    EXPECT_EQ(bytesOf(read), bytes);
+    EXPECT_EQ(blobOf(read), bytes);
 
     read.readFrom(bytes.getData(), 702);
     EXPECT_EQ(read.currentPreset.value().bank, 0x3344);
@@ -84,14 +79,14 @@ TEST(State, ShortDataChangesOnlyWhatItReaches)
 
     ElectricPianoAudioProcessor processor;
     processor.selectedPianoId = 7;
-    restore(processor, bytesOf(state), 6);
+    restore(processor, blobOf(state), 6);
     EXPECT_EQ(processor.getParameterValue(Parameter::bass), 12.0f);
     EXPECT_EQ(processor.getParameterValue(Parameter::treble), -12.0f); // half a word reads as 0
     EXPECT_EQ(processor.getParameterValue(Parameter::outputGain), 1.0f);
     EXPECT_EQ(processor.selectedPianoId, 0);
 
     processor.settings.masterTuning = 450.0f;
-    restore(processor, bytesOf(state), 440);
+    restore(processor, blobOf(state), 440);
     EXPECT_EQ(processor.settings.velocityCurve, 2.0f);
     EXPECT_EQ(processor.settings.masterTuning, 450.0f);
 }
@@ -130,7 +125,7 @@ TEST(State, DamagedValuesAreMadeSafe)
     state.settings.masterTuning = NAN;
 
     ElectricPianoAudioProcessor processor;
-    restore(processor, bytesOf(state));
+    restore(processor, blobOf(state));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(processor.getParameters()[i]->getValue(), 0.0f) << i;
     EXPECT_EQ(processor.settings.velocityCurve, 1.0f);

@@ -16,6 +16,11 @@ enum class Format
     vst2,
 };
 
+inline std::string nameOfFormat(const testing::TestParamInfo<Format>& test)
+{
+    return test.param == Format::vst3 ? "VST3" : "VST2";
+}
+
 class BuiltPlugin : public testing::TestWithParam<Format>
 {
 protected:

@@ -1,5 +1,5 @@
-#include "core/StateBlob.h"
 #include "hosts/BuiltPlugin.h"
+#include "support/Fixtures.h"
 #include "support/Performance.h"
 
 namespace velvane::test
@@ -7,15 +7,7 @@ namespace velvane::test
 namespace
 {
 
-INSTANTIATE_TEST_SUITE_P(Formats, BuiltPlugin, testing::Values(Format::vst3, Format::vst2),
-                         [](const auto& test) { return test.param == Format::vst3 ? "VST3" : "VST2"; });
-
-void restore(HostedPlugin& plugin, const StateBlob& state)
-{
-    juce::MemoryBlock bytes;
-    state.appendTo(bytes);
-    plugin.setState(bytes);
-}
+INSTANTIATE_TEST_SUITE_P(Formats, BuiltPlugin, testing::Values(Format::vst3, Format::vst2), nameOfFormat);
 
 TEST_P(BuiltPlugin, IsAStereoInstrumentWithItsIdentity)
 {
@@ -65,7 +57,7 @@ TEST_P(BuiltPlugin, PlaysInTuneWithNoDataFolder)
 
     StateBlob state;
     state.settings.masterTuning = 432.0f;
-    restore(*plugin, state);
+    plugin->setState(blobOf(state));
     EXPECT_NEAR(pitchOfA4(), 432.0, 0.1);
 }
 
@@ -94,7 +86,7 @@ TEST_P(BuiltPlugin, ASecondInstanceRestoresToTheSameBytesAndAudio)
     state.settings.velocityCurve = 1.5f;
 
     const auto first = load(), second = load(), untouched = load();
-    restore(*first, state);
+    first->setState(blobOf(state));
     second->setState(first->getState());
     EXPECT_EQ(first->getState().getSize(), 700u);
     EXPECT_EQ(second->getState(), first->getState());

@@ -9,6 +9,8 @@ namespace velvane::test
 
 juce::File stagedVst3();
 juce::File stagedVst2();
+juce::File stagedDataFolder();
 juce::File demoSongFile();
+juce::File fontFile(const juce::String& name);
 
 } // namespace velvane::test

@@ -1,0 +1,300 @@
+#include "core/PresetLibrary.h"
+
+#include "core/Product.h"
+#include "core/SafeFiles.h"
+
+namespace velvane
+{
+namespace
+{
+
+juce::String withExtension(const juce::String& name)
+{
+    return name + "." + presetFileExtension;
+}
+
+juce::String fileNameOf(const juce::String& fullPath)
+{
+    return juce::File(fullPath).getFileName();
+}
+
+template <typename Item>
+const Item* itemAt(const std::vector<Item>& items, int index)
+{
+    return juce::isPositiveAndBelow(index, items.size()) ? &items[static_cast<size_t>(index)] : nullptr;
+}
+
+const PresetInfo* findNamed(const PresetBank& bank, const juce::String& name)
+{
+    const auto found = std::ranges::find(bank.presets, name, &PresetInfo::name);
+    return found != bank.presets.end() ? &*found : nullptr;
+}
+
+/** Compares as the file system does, which on Windows is without case. */
+const PresetInfo* findFile(const PresetBank& bank, const juce::File& file)
+{
+    const auto found = std::ranges::find_if(bank.presets, [&](const PresetInfo& preset)
+                                            { return juce::File(preset.path) == file; });
+    return found != bank.presets.end() ? &*found : nullptr;
+}
+
+std::unique_ptr<juce::MemoryBlock> copyPresetState(ByteView file)
+{
+    const auto state = findPresetState(file);
+    return state ? std::make_unique<juce::MemoryBlock>(state->data(), state->size()) : nullptr;
+}
+
+} // namespace
+
+PresetLibrary::PresetLibrary(juce::String factoryFolder, juce::String userFolder)
+    : folders(productName), factoryFolderName(std::move(factoryFolder)), userFolderName(std::move(userFolder))
+{
+    rescan();
+}
+
+void PresetLibrary::rescan()
+{
+    const std::scoped_lock lock(mutex);
+
+    banks.clear();
+    current = {};
+    current.name = "missing preset";
+
+    juce::String root;
+    if (folders.findFactoryFile(factoryFolderName, root))
+        for (const auto& path : AppDataFolders::listFolder(root, juce::File::findDirectories, "*"))
+            addBank(false, makeValidPresetName(fileNameOf(path), false), fileNameOf(path), false);
+
+    if (folders.findUserFile(userFolderName, root))
+        for (const auto& path : AppDataFolders::listFolder(root, juce::File::findDirectories, "*"))
+            addBank(true, makeValidPresetName(fileNameOf(path), false),
+                    userFolderName + "/" + fileNameOf(path), true);
+
+    addBank(true, userFolderName, userFolderName, false);
+}
+
+void PresetLibrary::addBank(bool writable, const juce::String& name, const juce::String& folder,
+                            bool dropPrefixes)
+{
+    const int index = static_cast<int>(banks.size());
+    banks.push_back({writable, name, folder, index, {}});
+    rescanBank(index, dropPrefixes);
+}
+
+bool PresetLibrary::rescanBank(int bankIndex, bool dropPrefixes)
+{
+    const std::scoped_lock lock(mutex);
+
+    juce::String folder;
+    if (bankAt(bankIndex) == nullptr || !findFolder(*bankAt(bankIndex), folder))
+        return false;
+
+    auto& bank = banks[static_cast<size_t>(bankIndex)];
+    bank.presets.clear();
+    for (const auto& path : AppDataFolders::listFolder(folder, juce::File::findFiles, withExtension("*")))
+        if (const auto file = folders.loadFile(path); file != nullptr && findPresetState(bytesOf(*file)))
+            bank.presets.push_back(
+                {.valid = true,
+                 .name = makeValidPresetName(fileNameOf(path), bank.writable && !dropPrefixes),
+                 .presetIndex = static_cast<int>(bank.presets.size()),
+                 .bankIndex = bankIndex,
+                 .writable = bank.writable,
+                 .path = path});
+
+    // By its file first: two presets may show one name, and a name may have gained its prefix just now.
+    if (current.valid && current.bankIndex == bankIndex)
+    {
+        if (const auto* sameFile = findFile(bank, current.path))
+            current = *sameFile;
+        else if (const auto* sameName = findNamed(bank, current.name))
+            current = *sameName;
+        else
+            current.valid = false;
+    }
+    return true;
+}
+
+bool PresetLibrary::findFolder(const PresetBank& bank, juce::String& fullPath) const
+{
+    return bank.writable ? folders.findUserFile(bank.folder, fullPath)
+                         : folders.findFactoryFile(factoryFolderName + "/" + bank.folder, fullPath);
+}
+
+const PresetBank* PresetLibrary::bankAt(int bankIndex) const
+{
+    return itemAt(banks, bankIndex);
+}
+
+const PresetInfo* PresetLibrary::presetAt(int bankIndex, int presetIndex) const
+{
+    const auto* bank = bankAt(bankIndex);
+    return bank != nullptr ? itemAt(bank->presets, presetIndex) : nullptr;
+}
+
+std::vector<PresetBank> PresetLibrary::getBanks() const
+{
+    const std::scoped_lock lock(mutex);
+    return banks;
+}
+
+PresetInfo PresetLibrary::findPresetInfo(const juce::String& name, int bankIndex) const
+{
+    const std::scoped_lock lock(mutex);
+    const auto* bank = bankAt(bankIndex);
+    const auto* preset = bank != nullptr ? findNamed(*bank, name) : nullptr;
+    return preset != nullptr ? *preset : PresetInfo();
+}
+
+juce::String PresetLibrary::presetName(int bankIndex, int presetIndex) const
+{
+    const std::scoped_lock lock(mutex);
+    const auto* preset = presetAt(bankIndex, presetIndex);
+    return preset != nullptr ? preset->name : juce::String();
+}
+
+PresetInfo PresetLibrary::getCurrentPreset() const
+{
+    const std::scoped_lock lock(mutex);
+    return current;
+}
+
+bool PresetLibrary::canGoNext() const
+{
+    const std::scoped_lock lock(mutex);
+    if (!current.valid)
+        return false;
+
+    const auto& lastBank = banks.back();
+    const bool onlyAnEmptyBankFollows = current.bankIndex + 1 == lastBank.index && lastBank.presets.empty();
+    return presetAt(current.bankIndex, current.presetIndex + 1) != nullptr ||
+           (current.bankIndex < lastBank.index && !onlyAnEmptyBankFollows);
+}
+
+std::optional<PresetHashes> PresetLibrary::getCurrentHashes() const
+{
+    const std::scoped_lock lock(mutex);
+    if (!current.valid)
+        return std::nullopt;
+
+    return PresetHashes{bankAt(current.bankIndex)->name.hashCode(), current.name.hashCode()};
+}
+
+bool PresetLibrary::select(int bankIndex, int presetIndex)
+{
+    const std::scoped_lock lock(mutex);
+    const auto* preset = presetAt(bankIndex, presetIndex);
+    if (preset != nullptr)
+        current = *preset;
+    return preset != nullptr;
+}
+
+template <typename Matches>
+bool PresetLibrary::selectFirst(Matches matches)
+{
+    for (const auto& bank : banks)
+        for (const auto& preset : bank.presets)
+            if (matches(bank.name, preset.name))
+                return select(bank.index, preset.presetIndex);
+
+    current.valid = false;
+    return false;
+}
+
+bool PresetLibrary::selectByName(const juce::String& bankName, const juce::String& name)
+{
+    const std::scoped_lock lock(mutex);
+    current.name = name;
+    return selectFirst([&](const auto& bank, const auto& preset)
+                       { return bank == bankName && preset == name; });
+}
+
+bool PresetLibrary::selectByHashes(int bankNameHash, int presetNameHash)
+{
+    const std::scoped_lock lock(mutex);
+    return selectFirst([&](const auto& bank, const auto& preset)
+                       { return bank.hashCode() == bankNameHash && preset.hashCode() == presetNameHash; });
+}
+
+void PresetLibrary::setCurrentName(const juce::String& name)
+{
+    const std::scoped_lock lock(mutex);
+    current.valid = false;
+    current.name = makeValidPresetName(name, true);
+}
+
+std::unique_ptr<juce::MemoryBlock> PresetLibrary::loadPresetData(int bankIndex, int presetIndex) const
+{
+    const std::scoped_lock lock(mutex);
+    const auto* preset = presetAt(bankIndex, presetIndex);
+    const auto file = preset != nullptr ? folders.loadFile(preset->path) : nullptr;
+    return file != nullptr ? copyPresetState(bytesOf(*file)) : nullptr;
+}
+
+std::unique_ptr<juce::MemoryBlock> PresetLibrary::parsePresetData(const void* data, int size)
+{
+    return copyPresetState(bytesOf(data, size));
+}
+
+bool PresetLibrary::savePreset(const juce::MemoryBlock& state, const juce::String& name, int bankIndex)
+{
+    const std::scoped_lock lock(mutex);
+    return isPortableFileName(name) && writePreset(state, withExtension(name), bankIndex);
+}
+
+bool PresetLibrary::overwritePreset(const juce::MemoryBlock& state, int bankIndex, int presetIndex)
+{
+    const std::scoped_lock lock(mutex);
+    const auto* preset = presetAt(bankIndex, presetIndex);
+    return preset != nullptr && writePreset(state, fileNameOf(preset->path), bankIndex);
+}
+
+bool PresetLibrary::writePreset(const juce::MemoryBlock& state, const juce::String& fileName, int bankIndex)
+{
+    // A header with no state behind it is no preset, and must not take the place of one.
+    const auto* bank = bankAt(bankIndex);
+    if (bank == nullptr || !bank->writable || state.isEmpty() ||
+        !folders.saveFile(bank->folder, fileName, writePresetFile(state)))
+        return false;
+
+    rescanBank(bankIndex, false);
+    if (const auto* written = findFile(*bank, folders.userRoot.getChildFile(bank->folder + "/" + fileName)))
+        current = *written;
+    return true;
+}
+
+bool PresetLibrary::presetFileExists(const juce::String& name, int bankIndex) const
+{
+    const std::scoped_lock lock(mutex);
+    const auto* bank = bankAt(bankIndex);
+    juce::String path;
+    return bank != nullptr && bank->writable && isPortableFileName(name) &&
+           folders.findUserFile(bank->folder + "/" + withExtension(name), path);
+}
+
+bool PresetLibrary::deletePresetFile(int bankIndex, int presetIndex)
+{
+    const std::scoped_lock lock(mutex);
+    const auto* preset = presetAt(bankIndex, presetIndex);
+    if (preset == nullptr || !preset->writable)
+        return false;
+
+    if (current.bankIndex == bankIndex && current.presetIndex == presetIndex)
+        current.valid = false;
+
+    if (!juce::File(preset->path).deleteFile())
+        return false;
+
+    rescanBank(bankIndex, false);
+    return true;
+}
+
+juce::String PresetLibrary::makeValidPresetName(const juce::String& text, bool keepWhole)
+{
+    if (!keepWhole && !text.containsChar('_'))
+        return "Unknown name";
+
+    const auto name = keepWhole ? text : text.fromFirstOccurrenceOf("_", false, false);
+    return name.upToLastOccurrenceOf(".", false, false).removeCharacters(".");
+}
+
+} // namespace velvane

@@ -1,0 +1,108 @@
+#pragma once
+
+// The preset files, listed as banks, and which of them is current. The banks are the sub-folders of the
+// factory folder, then those of the user's folder, then always the user's folder itself.
+//
+// Any thread but the audio thread may call anything here: every call is locked and hands out copies.
+
+#include "core/AppDataFolders.h"
+#include "core/PresetFile.h"
+#include "core/StateBlob.h"
+
+#include <mutex>
+#include <vector>
+
+namespace velvane
+{
+
+struct PresetInfo
+{
+    bool valid = false; // when not, only the name means anything
+    juce::String name;
+    int presetIndex = 0;
+    int bankIndex = 0;
+    bool writable = false;
+    juce::String path;
+};
+
+struct PresetBank
+{
+    bool writable = false;
+    juce::String name;
+    juce::String folder; // a factory bank's within the factory folder, a user's within the data folder
+    int index = 0;
+    std::vector<PresetInfo> presets;
+};
+
+class PresetLibrary
+{
+public:
+    static constexpr const char* extension = presetFileExtension;
+
+    /** Scans at once. */
+    PresetLibrary(juce::String factoryFolder, juce::String userFolder);
+
+    /** Leaves no preset current. */
+    void rescan();
+    bool rescanBank(int bankIndex, bool dropPrefixes);
+
+    std::vector<PresetBank> getBanks() const;
+    PresetInfo findPresetInfo(const juce::String& name, int bankIndex) const;
+    juce::String presetName(int bankIndex, int presetIndex) const;
+
+    PresetInfo getCurrentPreset() const;
+    bool canGoNext() const;
+
+    /** Of the current preset's two names, as a host's state keeps them. */
+    std::optional<PresetHashes> getCurrentHashes() const;
+
+    // These only make a preset current. When there is none such, the first changes nothing and the other
+    // two leave no preset current.
+    bool select(int bankIndex, int presetIndex);
+    bool selectByName(const juce::String& bankName, const juce::String& name);
+    bool selectByHashes(int bankNameHash, int presetNameHash);
+
+    /** For a sound that came from elsewhere: no preset is current, and this, less its extension, is shown. */
+    void setCurrentName(const juce::String& name);
+
+    /** The preset's state blob, or null. */
+    std::unique_ptr<juce::MemoryBlock> loadPresetData(int bankIndex, int presetIndex) const;
+
+    /** The state blob in a preset file's bytes, or null. */
+    static std::unique_ptr<juce::MemoryBlock> parsePresetData(const void* data, int size);
+
+    /** True exactly when the file was written, which then is the current preset. Refuses a bank that is
+        not writable and a name that fails isPortableFileName(). */
+    bool savePreset(const juce::MemoryBlock& state, const juce::String& name, int bankIndex);
+
+    /** Saves over a listed preset's own file, whose name may differ from the one shown. */
+    bool overwritePreset(const juce::MemoryBlock& state, int bankIndex, int presetIndex);
+
+    /** Whether savePreset() would replace a file. */
+    bool presetFileExists(const juce::String& name, int bankIndex) const;
+
+    bool deletePresetFile(int bankIndex, int presetIndex);
+
+    /** A file's or folder's name as it is shown: without extension and dots and, unless it is kept whole,
+        without the prefix that sorts it, such as "01_". */
+    static juce::String makeValidPresetName(const juce::String& text, bool keepWhole);
+
+private:
+    void addBank(bool writable, const juce::String& name, const juce::String& folder, bool dropPrefixes);
+    bool findFolder(const PresetBank& bank, juce::String& fullPath) const;
+    bool writePreset(const juce::MemoryBlock& state, const juce::String& fileName, int bankIndex);
+    const PresetBank* bankAt(int bankIndex) const;
+    const PresetInfo* presetAt(int bankIndex, int presetIndex) const;
+
+    template <typename Matches>
+    bool selectFirst(Matches matches);
+
+    const AppDataFolders folders;
+    const juce::String factoryFolderName, userFolderName;
+
+    mutable std::recursive_mutex mutex;
+    std::vector<PresetBank> banks;
+    PresetInfo current;
+};
+
+} // namespace velvane

@@ -1,0 +1,62 @@
+#include "editor/SliderLAF.h"
+
+#include "kit/Drawing.h"
+
+namespace velvane
+{
+namespace
+{
+
+const juce::Colour lineColour{0xff6c6c6c};
+
+constexpr float lineThickness = 2.0f;
+constexpr float thumbWidth = 18.0f, thumbHeight = 30.0f;
+constexpr float boxCornerRadius = 12.0f;
+
+} // namespace
+
+void SliderLAF::drawLinearSliderBackground(juce::Graphics& g, int x, int y, int width, int height, float,
+                                           float, float, juce::Slider::SliderStyle, juce::Slider&)
+{
+    const auto area = juce::Rectangle(x, y, width, height).toFloat();
+    g.setColour(lineColour);
+    g.fillRect(area.withSizeKeepingCentre(area.getWidth(), lineThickness));
+}
+
+void SliderLAF::drawLinearSliderThumb(juce::Graphics& g, int, int y, int, int, float sliderPos, float, float,
+                                      juce::Slider::SliderStyle, juce::Slider&)
+{
+    drawStretchedImage(g, thumb,
+                       {sliderPos - thumbWidth / 2, static_cast<float>(y), thumbWidth, thumbHeight});
+}
+
+juce::Label* SliderLAF::createSliderTextBox(juce::Slider& slider)
+{
+    auto* box = LookAndFeel_V2::createSliderTextBox(slider);
+    box->setFont(font);
+    box->removeColour(juce::Label::outlineColourId);
+    return box;
+}
+
+void SliderLAF::drawLabel(juce::Graphics& g, juce::Label& label)
+{
+    g.setColour(label.findColour(juce::Label::backgroundColourId));
+    g.fillRoundedRectangle(label.getLocalBounds().toFloat(), boxCornerRadius);
+
+    const float alpha = label.isEnabled() ? 1.0f : 0.5f;
+    if (!label.isBeingEdited())
+    {
+        const auto area = label.getBorderSize().subtractedFrom(label.getLocalBounds());
+        const auto lines =
+            static_cast<int>(static_cast<float>(area.getHeight()) / label.getFont().getHeight());
+        g.setColour(label.findColour(juce::Label::textColourId).withMultipliedAlpha(alpha));
+        g.setFont(label.getFont());
+        g.drawFittedText(label.getText(), area, label.getJustificationType(), std::max(1, lines),
+                         label.getMinimumHorizontalScale());
+    }
+
+    g.setColour(label.findColour(juce::Label::outlineColourId).withMultipliedAlpha(alpha));
+    g.drawRect(label.getLocalBounds());
+}
+
+} // namespace velvane

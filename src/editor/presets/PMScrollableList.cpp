@@ -1,0 +1,69 @@
+#include "editor/presets/PMScrollableList.h"
+
+namespace velvane
+{
+
+namespace
+{
+
+const juce::Colour trackColour{0xff4e4e4e};
+const juce::Colour thumbColour{0xffcccccc};
+
+constexpr int barThickness = 4;
+constexpr int barEndGap = 2;
+constexpr float barCornerRadius = 2.0f;
+constexpr int listRightMargin = 8;
+constexpr int shortListBottomMargin = 5;
+
+} // namespace
+
+void ScrollerLookAndFeel::drawScrollbar(juce::Graphics& g, juce::ScrollBar&, int, int, int width, int height,
+                                        bool, int thumbStart, int thumbSize, bool, bool)
+{
+    const auto fillBar = [&](juce::Colour colour, int top, int length)
+    {
+        g.setColour(colour);
+        g.fillRoundedRectangle(juce::Rectangle(0, top, width, length - barEndGap).toFloat(), barCornerRadius);
+    };
+
+    fillBar(trackColour, 0, height);
+    fillBar(thumbColour, thumbStart, thumbSize);
+}
+
+PMScrollableList::PMScrollableList()
+{
+    setScrollBarsShown(true, false);
+    setScrollBarThickness(barThickness);
+    getVerticalScrollBar().setLookAndFeel(&scrollerLookAndFeel);
+}
+
+PMScrollableList::~PMScrollableList()
+{
+    getVerticalScrollBar().setLookAndFeel(nullptr);
+}
+
+void PMScrollableList::setList(PMList& newList)
+{
+    list = &newList;
+    setViewedComponent(list, false);
+}
+
+void PMScrollableList::refreshContent(bool keepPosition)
+{
+    if (list == nullptr)
+        return;
+
+    const int position = keepPosition ? getViewPositionY() : 0;
+    const int rowsHeight = list->getNumItems() * PMList::rowHeight;
+    list->setSize(getWidth() - listRightMargin, std::max(rowsHeight, getHeight() - shortListBottomMargin));
+    list->resized(); // the rows may be new although the size is not
+    setViewPosition(0, position);
+}
+
+void PMScrollableList::resized()
+{
+    juce::Viewport::resized();
+    refreshContent(false);
+}
+
+} // namespace velvane

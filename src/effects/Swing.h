@@ -1,0 +1,71 @@
+#pragma once
+
+// What drives the tremolo and the vibrato: a phase, and a depth and a shape that glide across each block.
+// At full width the right lane runs half a cycle ahead of the others. Call setTargets() once a block and
+// next() once a frame.
+
+#include "dsp/Float4.h"
+#include "dsp/LinearRamp.h"
+
+namespace velvane
+{
+
+class Swing
+{
+public:
+    struct Settings
+    {
+        bool bypassed = false;
+        float depth = 0.0f, rateHz = 0.0f, shape = 0.0f, width = 0.0f;
+    };
+
+    struct Frame
+    {
+        Float4 phase; // in cycles; above 0, so it can be raised to a power
+        float shape;  // from the lowest shape up to 2
+        float depth;
+    };
+
+    Swing(float startingRateHz, float lowest) : settings{.rateHz = startingRateHz}, lowestShape(lowest) {}
+
+    void prepare(float newSampleRate)
+    {
+        sampleRate = newSampleRate;
+        phase = Float4();
+        depthRamp.reset(settings.depth);
+        shapeRamp.reset(shapeFrom(lowestShapeAfterPrepare));
+        widthRamp.reset(settings.width);
+        incrementRamp.reset(settings.rateHz / sampleRate);
+    }
+
+    void setTargets(const Settings& newSettings, size_t numFrames)
+    {
+        settings = newSettings;
+        const int length = static_cast<int>(numFrames);
+        depthRamp.setTarget(settings.depth, length);
+        shapeRamp.setTarget(shapeFrom(lowestShape), length);
+        widthRamp.setTarget(settings.width, length);
+        incrementRamp.setTarget(settings.rateHz / sampleRate, length);
+    }
+
+    Frame next()
+    {
+        const Float4 lead(0.0f, 0.5f * widthRamp.next(), 0.0f, 0.0f);
+        phase = broadcast<0>(phase) + lead + incrementRamp.next();
+        phase -= where(phase > 1.0f, 1.0f);
+        return {phase, shapeRamp.next(), depthRamp.next()};
+    }
+
+private:
+    static constexpr float lowestShapeAfterPrepare = 0.2f;
+
+    float shapeFrom(float lowest) const { return (2.0f - lowest) * settings.shape + lowest; }
+
+    Settings settings;
+    float lowestShape;
+    float sampleRate = 44100.0f;
+    Float4 phase;
+    LinearRamp depthRamp, shapeRamp, widthRamp, incrementRamp;
+};
+
+} // namespace velvane

@@ -1,0 +1,30 @@
+#include "kit/MVPressable.h"
+
+namespace velvane
+{
+
+void MVPressable::mouseDown(const juce::MouseEvent&)
+{
+    if (!takesClicks())
+        return;
+
+    pressed = true;
+    repaint();
+}
+
+void MVPressable::mouseUp(const juce::MouseEvent& event)
+{
+    // Even if it has stopped taking clicks meanwhile, or it would look pressed for good.
+    pressed = false;
+    repaint();
+
+    if (takesClicks())
+        released(event.getPosition());
+}
+
+bool MVPressable::touches(juce::Point<int> position) const
+{
+    return juce::Rectangle(getWidth() + 1, getHeight() + 1).contains(position);
+}
+
+} // namespace velvane

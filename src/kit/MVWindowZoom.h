@@ -1,0 +1,40 @@
+#pragma once
+
+// The "Screen Size" choice. The owner builds `list` and `dropdownButton` from `itemTexts`, with this as the
+// list's delegate, and then calls applyStoredZoom(). The zoom is JUCE's global scale factor, so all the
+// plug-in's windows in one host share it.
+
+#include "kit/MVList.h"
+
+#include <array>
+
+namespace velvane
+{
+
+class MVWindowZoom : public MVList::Delegate
+{
+public:
+    static constexpr std::array<const char*, 6> itemTexts{"75%", "100%", "125%", "150%", "175%", "200%"};
+
+    /** Without settings the choice is applied but not remembered. */
+    explicit MVWindowZoom(juce::PropertiesFile* settingsFile) : settings(settingsFile) {}
+
+    /** The present scale if what is stored is no sensible zoom. */
+    float getStoredScale() const;
+
+    /** A stored zoom that is none of the steps is applied all the same, while the list shows 100%. */
+    void applyStoredZoom();
+
+    void listItemSelected(MVList*, MVListItem* item) override;
+
+    DropdownButton dropdownButton;
+    FullList list;
+
+private:
+    void applyScale(float newScale);
+
+    juce::PropertiesFile* settings;
+    float scale = 1.0f;
+};
+
+} // namespace velvane

@@ -1,0 +1,29 @@
+#pragma once
+
+// Reads the JSON in other people's packs and instruments. What is missing or damaged reads as void, and
+// void reads as 0, false or empty.
+
+#include "voice/Bytes.h"
+
+#include <juce_core/juce_core.h>
+
+namespace velvane
+{
+
+juce::var parseJson(ByteView utf8);
+
+/** None when the value is no array. */
+std::span<const juce::var> elementsOf(const juce::var& value);
+
+/** Held within what the type can say. */
+template <typename Number>
+Number numberFrom(const juce::var& value)
+{
+    using Limits = std::numeric_limits<Number>;
+    const double number = value;
+    return std::isnan(number)
+               ? Number{}
+               : static_cast<Number>(std::clamp<double>(number, Limits::lowest(), Limits::max()));
+}
+
+} // namespace velvane

@@ -1,0 +1,290 @@
+#include "core/PresetLibrary.h"
+#include "core/SettingsFile.h"
+#include "support/Diagnostics.h"
+#include "support/Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#if JUCE_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace velvane
+{
+namespace
+{
+
+using namespace test;
+
+juce::MemoryBlock stateWithId(int pianoId)
+{
+    StateBlob state;
+    state.pianoId = pianoId;
+    return blobOf(state);
+}
+
+class Presets : public testing::Test
+{
+protected:
+    static constexpr int standardBank = 0, liveBank = 2, userBank = 3;
+
+    Presets()
+    {
+        for (const juce::String path :
+             {"Factory Presets/01_Standard/02_Bright", "Factory Presets/01_Standard/01_Warm",
+              "Factory Presets/02_Soft Keys/Plain", "User Presets/1_Live/1_Opener",
+              "User Presets/1_Live/2_Encore", "User Presets/a_b", "User Presets/Z"})
+            data.write(path + ".velvanepreset", presetFileOf());
+
+        data.writeText("User Presets/Foreign.velvanepreset", "not a preset at all");
+        data.write("User Presets/Other.txt", presetFileOf());
+        library.rescan();
+    }
+
+    juce::String listing() const
+    {
+        juce::String text;
+        for (const auto& bank : library.getBanks())
+        {
+            text << bank.name << (bank.writable ? "*:" : ":");
+            for (const auto& preset : bank.presets)
+                text << preset.name << ",";
+        }
+        return text;
+    }
+
+    juce::String current() const
+    {
+        const auto preset = library.getCurrentPreset();
+        return preset.name +
+               (preset.valid ? juce::String::formatted(" %d/%d", preset.bankIndex, preset.presetIndex) : "");
+    }
+
+    int countFiles() const
+    {
+        return data.file("../..").findChildFiles(juce::File::findFilesAndDirectories, true).size();
+    }
+
+    const ScratchDataFolder data;
+    PresetLibrary library{"Factory Presets", "User Presets"};
+};
+
+TEST(PresetFile, HasAFixedHeaderAndAcceptsOnlyWhatMatchesIt)
+{
+    const auto good = writePresetFile({"abcd", 4});
+    EXPECT_EQ(hexOf(good), "76736f4d 64623951 00000001 14000000 61626364");
+
+    const auto withByte = [&good](int offset, char value)
+    {
+        auto file = good;
+        file[offset] = value;
+        return file;
+    };
+    auto padded = good;
+    padded.setSize(4919, true);
+
+    const std::pair<juce::MemoryBlock, size_t> cases[] = {
+        {good, 4},
+        {withByte(11, 7), 4},
+        {juce::MemoryBlock(4919, true), 4919},
+        {withByte(0, 'x'), 0},
+        {withByte(4, 'x'), 0},
+        {withByte(12, 4), 0},
+        {writePresetFile({}), 0},
+        {blobOf({}), 0},
+        {padded, 0},
+        {{}, 0},
+    };
+    for (const auto& [file, stateSize] : cases)
+    {
+        const auto state = PresetLibrary::parsePresetData(file.getData(), static_cast<int>(file.getSize()));
+        ASSERT_EQ(state != nullptr, stateSize > 0) << hexOf(file).substring(0, 50);
+        EXPECT_TRUE(state == nullptr || *state == juce::MemoryBlock(file.end() - stateSize, stateSize));
+    }
+}
+
+TEST(PresetNames, LoseTheirPrefixAndDots)
+{
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        {"01_Vintage Clean.velvanepreset", false, "Vintage Clean"},
+        {"My Sound.velvanepreset", false, "Unknown name"},
+        {"01_My Sound.velvanepreset", true, "01_My Sound"},
+        {"A_b_c.x", false, "b_c"},
+        {"Take 1.2.velvanepreset", true, "Take 12"},
+        {"** Imported **", true, "** Imported **"},
+    };
+    for (const auto& [text, keepWhole, shown] : cases)
+        EXPECT_EQ(PresetLibrary::makeValidPresetName(text, keepWhole), shown);
+}
+
+TEST_F(Presets, AreListedInBanksAndSelected)
+{
+    EXPECT_EQ(listing(),
+              "Standard:Warm,Bright,Soft Keys:Unknown name,Live*:Opener,Encore,User Presets*:Z,a_b,");
+    EXPECT_EQ(current(), "missing preset");
+    EXPECT_EQ(library.presetName(liveBank, 1), "Encore");
+    EXPECT_EQ(library.findPresetInfo("a_b", userBank).presetIndex, 1);
+    EXPECT_FALSE(library.findPresetInfo("a_b", 4).valid);
+
+    EXPECT_TRUE(library.selectByName("Standard", "Bright"));
+    for (const auto& [bank, preset] : {std::pair(-1, 0), {4, 0}, {0, -1}, {0, 2}})
+        EXPECT_FALSE(library.select(bank, preset) || library.loadPresetData(bank, preset) ||
+                     library.deletePresetFile(bank, preset) || library.presetName(bank, preset).isNotEmpty());
+    EXPECT_EQ(current(), "Bright 0/1");
+
+    EXPECT_FALSE(library.selectByName("Live", "Warm"));
+    EXPECT_EQ(current(), "Warm");
+
+    library.select(liveBank, 0);
+    library.setCurrentName("Gift.velvanepreset");
+    EXPECT_EQ(current(), "Gift");
+}
+
+TEST_F(Presets, NextEndsAtTheLastOne)
+{
+    const auto canGoNextFrom = [&](int bank, int preset)
+    { return library.select(bank, preset) && library.canGoNext(); };
+
+    EXPECT_FALSE(library.canGoNext());
+    EXPECT_TRUE(canGoNextFrom(standardBank, 1) && canGoNextFrom(liveBank, 1) && canGoNextFrom(userBank, 0));
+    EXPECT_FALSE(canGoNextFrom(userBank, 1));
+
+    EXPECT_TRUE(library.deletePresetFile(userBank, 0) && library.deletePresetFile(userBank, 0));
+    EXPECT_TRUE(canGoNextFrom(liveBank, 0));
+    EXPECT_FALSE(canGoNextFrom(liveBank, 1));
+}
+
+TEST_F(Presets, TheFileThatWasSavedBecomesCurrent)
+{
+    const std::pair<juce::String, const char*> cases[] = {
+        {"MySound", "MySound 3/0"}, {"My.Sound", "MySound 3/0"}, {"MySound", "MySound 3/1"},
+        {"~root", "~root 3/4"},     {"Console", "Console 3/0"},
+    };
+    int id = 0;
+    for (const auto& [name, shown] : cases)
+    {
+        const auto state = stateWithId(++id);
+        ASSERT_TRUE(library.savePreset(state, name, userBank)) << name;
+        EXPECT_EQ(current(), shown);
+        EXPECT_EQ(data.read("User Presets/" + name + ".velvanepreset"), writePresetFile(state));
+        EXPECT_EQ(*library.loadPresetData(userBank, library.getCurrentPreset().presetIndex), state);
+    }
+    EXPECT_TRUE(library.presetFileExists("My.Sound", userBank));
+    EXPECT_FALSE(library.presetFileExists("My.Sound", liveBank));
+
+    ASSERT_TRUE(library.overwritePreset(stateWithId(9), liveBank, 1));
+    EXPECT_EQ(current(), "2_Encore 2/1");
+    EXPECT_EQ(data.read("User Presets/1_Live/2_Encore.velvanepreset"), writePresetFile(stateWithId(9)));
+}
+
+TEST_F(Presets, NoUnsafeNameAndNoFactoryBankIsWritten)
+{
+    library.select(standardBank, 0);
+    const int filesBefore = countFiles();
+
+    for (const auto& name : juce::StringArray(data.file("x").getFullPathName(), "../x", "..\\x", "1_Live/x",
+                                              "C:x", "a*", "a?", "a|b", "<a", "a>", "\"a\"", "a\nb", "a\x7f",
+                                              "", "nul", "Con .old", "COM1", "lpt9.x"))
+        EXPECT_FALSE(library.savePreset(stateWithId(1), name, userBank)) << name;
+
+    EXPECT_FALSE(library.savePreset(stateWithId(1), "Mine", standardBank));
+    EXPECT_FALSE(library.savePreset(stateWithId(1), "Mine", userBank + 1));
+    EXPECT_FALSE(library.overwritePreset(stateWithId(1), standardBank, 0));
+    EXPECT_FALSE(library.deletePresetFile(standardBank, 0));
+
+    EXPECT_EQ(countFiles(), filesBefore);
+    EXPECT_EQ(current(), "Warm 0/0");
+}
+
+TEST_F(Presets, DeletingKeepsTrackOfTheCurrentOne)
+{
+    library.select(liveBank, 1);
+    EXPECT_TRUE(library.deletePresetFile(liveBank, 0));
+    EXPECT_FALSE(data.file("User Presets/1_Live/1_Opener.velvanepreset").exists());
+    EXPECT_EQ(current(), "2_Encore 2/0");
+
+    EXPECT_TRUE(library.deletePresetFile(liveBank, 0));
+    EXPECT_EQ(current(), "2_Encore");
+}
+
+TEST_F(Presets, SavingMakesItsFoldersAndStopsAtWhatIsInTheWay)
+{
+    data.file("../..").deleteRecursively();
+    library.rescan();
+    EXPECT_EQ(listing(), "User Presets*:");
+    EXPECT_TRUE(library.savePreset(stateWithId(1), "First", 0));
+
+    data.file("User Presets/Folder.velvanepreset").createDirectory();
+    EXPECT_FALSE(library.savePreset(stateWithId(2), "Folder", 0));
+    EXPECT_EQ(data.file("User Presets").getNumberOfChildFiles(juce::File::findFiles), 1);
+
+    const CaughtDiagnostics diagnostics;
+    data.file("User Presets").deleteRecursively();
+    data.writeText("User Presets", "mine");
+    EXPECT_FALSE(library.savePreset(stateWithId(2), "First", 0));
+    EXPECT_EQ(diagnostics.count(diagnostics.invalidPath), 1);
+    EXPECT_EQ(data.read("User Presets").toString(), "mine");
+}
+
+#if JUCE_LINUX
+TEST_F(Presets, ASaveThatFailsHalfWayLeavesTheOldFileIntact)
+{
+    library.select(standardBank, 0);
+    const int filesBefore = countFiles();
+
+    // As if the disk were full after 300 bytes.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{300, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool saved = library.savePreset(stateWithId(1), "Z", userBank);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(data.read("User Presets/Z.velvanepreset"), presetFileOf());
+    EXPECT_EQ(countFiles(), filesBefore);
+    EXPECT_EQ(current(), "Warm 0/0");
+}
+
+TEST(DataFolder, LiesInTheHomeFolderUnlessAnotherIsNamed)
+{
+    const ScratchDataFolder restoresTheVariable;
+    setenv("XDG_DATA_HOME", "/somewhere", 1);
+    EXPECT_EQ(AppDataFolders("Velvane").userRoot, juce::File("/somewhere/Mossvinde/Velvane"));
+
+    for (const char* unusable : {"", "relative"})
+    {
+        setenv("XDG_DATA_HOME", unusable, 1);
+        EXPECT_EQ(allUsersDataFolder(), juce::File("~/.local/share"));
+    }
+}
+#endif
+
+TEST(DataFolder, ResolvesAndLoadsOnlyWhatExists)
+{
+    const ScratchDataFolder data;
+    EXPECT_EQ(AppDataFolders::resolve("Velvane", ""), "");
+
+    const auto file = data.writeText("appdata/a", "text");
+    EXPECT_EQ(AppDataFolders::resolve("Velvane", ""), data.file().getFullPathName());
+    EXPECT_EQ(AppDataFolders::resolve("Velvane", "appdata/a"), file.getFullPathName());
+    EXPECT_EQ(AppDataFolders::resolve("Velvane", "appdata/b"), "");
+    EXPECT_EQ(AppDataFolders("Velvane").loadFile("appdata"), nullptr);
+}
+
+TEST(SettingsFile, IsWrittenOnlyOnceAValueChanges)
+{
+    const ScratchDataFolder data;
+    EXPECT_EQ(SettingsFile("Velvane", "Mossvinde").properties()->getValue("Zoom", "100"), "100");
+    EXPECT_FALSE(data.file().exists());
+
+    SettingsFile("Velvane", "Mossvinde").properties()->setValue("Zoom", "150");
+    EXPECT_TRUE(hexOf(data.read("Velvane.settings")).startsWith("43505250")); // JUCE's mark of compression
+    EXPECT_EQ(SettingsFile("Velvane", "Mossvinde").properties()->getValue("Zoom"), "150");
+}
+
+} // namespace
+} // namespace velvane

@@ -1,0 +1,260 @@
+#include "editor/presets/BrowserFixture.h"
+#include "support/Components.h"
+#include "support/Mouse.h"
+#include "support/Pictures.h"
+
+namespace velvane::test
+{
+namespace
+{
+
+TEST_F(PresetBrowser, OpensOnTheCurrentPresetAndClosesOnceARowHasLoaded)
+{
+    openWindow();
+    EXPECT_EQ(barText(), "Vintage Clean");
+    ASSERT_EQ(view(), nullptr);
+
+    openBrowser();
+    EXPECT_EQ(banks(), "[Standard], Ballad, User Presets");
+    EXPECT_EQ(presets(), "[Vintage Clean], Bright");
+
+    setBass(1.0f);
+    clickOn(row("Vintage Clean"));
+    EXPECT_EQ(bass(), 1.0f) << "the selected row takes no click";
+
+    clickOn(row("Ballad"));
+    EXPECT_EQ(banks(), "Standard, [Ballad], User Presets");
+    EXPECT_EQ(presets(), "Slow");
+
+    clickOn(row("Slow"));
+    EXPECT_EQ(view(), nullptr);
+    EXPECT_EQ(barText(), "Slow");
+    EXPECT_EQ(bass(), 0.375f);
+}
+
+TEST_F(PresetBrowser, ClosesOnAClickOnItsShadowOrBeyond)
+{
+    openWindow();
+
+    const std::pair<juce::Point<int>, bool> closes[] = {{{11, 150}, false}, {{438, 298}, false},
+                                                        {{10, 150}, true},  {{439, 150}, true},
+                                                        {{225, 299}, true}, {{-200, 400}, true}};
+    for (const auto& [point, expected] : closes)
+    {
+        if (view() == nullptr)
+            openBrowser();
+        click(*window, view()->getPosition() + point);
+        EXPECT_EQ(view() == nullptr, expected) << point.toString();
+    }
+}
+
+TEST_F(PresetBrowser, StepsAcrossBanksAndStopsAtBothEnds)
+{
+    addPreset("User Presets/Mine", 0.5f);
+    openWindow();
+    EXPECT_FALSE(button("Previous")->isActive());
+
+    const std::tuple<const char*, const char*, float> steps[] = {{"Previous", "Vintage Clean", 0.125f},
+                                                                 {"Next", "Bright", 0.25f},
+                                                                 {"Next", "Slow", 0.375f},
+                                                                 {"Next", "Mine", 0.5f},
+                                                                 {"Next", "Mine", 0.5f},
+                                                                 {"Previous", "Slow", 0.375f},
+                                                                 {"Previous", "Bright", 0.25f}};
+    for (const auto& [arrow, name, expectedBass] : steps)
+    {
+        press(arrow);
+        EXPECT_EQ(barText(), name);
+        EXPECT_EQ(bass(), expectedBass) << name;
+        EXPECT_EQ(button("Next")->isActive(), barText() != "Mine");
+    }
+
+    openBrowser();
+    EXPECT_EQ(presets(), "Vintage Clean, [Bright]");
+}
+
+TEST_F(PresetBrowser, StepsPastAPresetThatHasGoneButNotPastAnEmptyBank)
+{
+    data.file("Factory Presets/03_Nothing").createDirectory();
+    addPreset("User Presets/Mine", 0.5f);
+    openWindow();
+    presetFile("Factory Presets/01_Standard/02_Bright").deleteFile();
+
+    press("Next");
+    EXPECT_EQ(bass(), 0.125f);
+    press("Next");
+    press("Next");
+    EXPECT_EQ(barText(), "Slow");
+
+    openBrowser();
+    clickOn(row("User Presets"));
+    clickOn(row("Mine"));
+    press("Previous");
+    EXPECT_EQ(barText(), "Mine");
+}
+
+TEST_F(PresetBrowser, TakesNeitherAScrollNorAReleaseElsewhereForAClick)
+{
+    for (int i = 10; i < 30; ++i)
+        addPreset("Factory Presets/" + juce::String(i) + "_Bank " + juce::String(i) + "/01_One", 0.5f);
+    openWindow();
+
+    Mouse(*button("Next")).down().dragBy(0, 40).up();
+    Mouse(bar()).down().dragBy(0, 40).up();
+    EXPECT_EQ(barText(), "Vintage Clean");
+    EXPECT_EQ(view(), nullptr);
+
+    openBrowser();
+    auto& bankScroller = scroller(PMList::Kind::banks);
+    const auto clickWhileScrolling = [&](int distance)
+    {
+        bankScroller.setViewPosition(0, 200);
+        Mouse mouse(row("Bank 20"));
+        mouse.down();
+        bankScroller.setViewPosition(0, 200 + distance);
+        mouse.up();
+    };
+
+    clickWhileScrolling(2);
+    EXPECT_EQ(presets(), "[Vintage Clean], Bright");
+
+    clickWhileScrolling(1);
+    EXPECT_EQ(presets(), "One");
+    EXPECT_EQ(bankScroller.getViewPositionY(), 201) << "the bank list stays where it was";
+}
+
+TEST_F(PresetBrowser, KeepsItsPlaceInALongBankUntilAnotherIsShown)
+{
+    for (int i = 10; i < 30; ++i)
+        addPreset("User Presets/Take " + juce::String(i), 0.5f);
+    openWindow();
+    openBrowser();
+    clickOn(row("User Presets"));
+
+    auto& presetScroller = scroller(PMList::Kind::presets);
+    presetScroller.setViewPosition(0, 200);
+    clickOn(row("Take 20"));
+    openBrowser();
+    EXPECT_EQ(barText(), "Take 20");
+    EXPECT_EQ(presetScroller.getViewPositionY(), 200);
+
+    clickOn(row("Ballad"));
+    EXPECT_EQ(presetScroller.getViewPositionY(), 0);
+    EXPECT_FALSE(presetScroller.getVerticalScrollBar().isVisible());
+}
+
+/** Nothing in the plug-in sends messages, so these tests hold a controller of their own. */
+class PresetMessages : public PresetBrowser, public PresetManagerController::PresetDataProvider
+{
+protected:
+    PresetMessages()
+    {
+        openWindow();
+        controller.emplace(*this, processor->presetLibrary, PresetBrowserStyle());
+        controller->getView().setSize(450, 310);
+
+        window->removeChildComponent(&bar());
+        window->addAndMakeVisible(controller->getView().getRevealButton());
+        bar().setSize(260, 40);
+        openBrowser();
+    }
+
+    juce::MemoryBlock getPresetData() override { return state(); }
+    juce::Component* getComponent() override { return window.get(); }
+
+    void setPresetData(const void* bytes, size_t size) override
+    {
+        processor->restoreState(bytes, static_cast<int>(size), true);
+    }
+
+    void presetLoaded(int bankNameHash, int presetNameHash) override
+    {
+        loaded = {bankNameHash, presetNameHash};
+    }
+
+    void send(const juce::String& message) { controller->presetChangeReceived(message.toRawUTF8()); }
+
+    std::optional<PresetManagerController> controller;
+    std::pair<int, int> loaded;
+};
+
+TEST_F(PresetMessages, RescanEverythingOrTheLastBank)
+{
+    addPreset("Factory Presets/00_Early/01_First", 0.5f);
+    send("p");
+    EXPECT_EQ(banks(), "Early, [Standard], Ballad, User Presets");
+    EXPECT_EQ(barText(), "Vintage Clean");
+    EXPECT_TRUE(bar().getPreset().valid);
+
+    addPreset("Factory Presets/09_Late/01_Last", 0.5f);
+    addPreset("User Presets/Mine", 0.5f);
+    send("r");
+    EXPECT_EQ(banks(), "Early, Standard, Ballad, [User Presets]");
+    EXPECT_EQ(presets(), "Mine");
+
+    clickOn(row("Mine"));
+    EXPECT_EQ(loaded, std::pair(juce::String("User Presets").hashCode(), juce::String("Mine").hashCode()));
+}
+
+TEST_F(PresetMessages, ApplyAPresetInBase64AndIgnoreAnythingElse)
+{
+    const auto file = presetFileWith(0.75f);
+    const auto text = juce::Base64::toBase64(file.getData(), file.getSize());
+
+    for (const auto& other : juce::StringArray{"", "pp", "pppp", "not Base64!", text.dropLastCharacters(8)})
+    {
+        send(other);
+        EXPECT_EQ(barText(), "Vintage Clean") << other;
+        EXPECT_EQ(bass(), 0.125f) << other;
+    }
+
+    send(text);
+    EXPECT_EQ(bass(), 0.75f);
+    EXPECT_EQ(barText(), "** Imported **");
+    EXPECT_EQ(presets(), "Vintage Clean, Bright");
+}
+
+TEST_F(PresetBrowser, GivesEachButtonItsPlaceAndAPictureForBeingPressed)
+{
+    addPreset("User Presets/Mine", 0.5f);
+    openWindow();
+    openBrowser();
+    clickOn(row("User Presets"));
+
+    const auto expectButton = [&](const juce::String& name, const juce::String& boundsInParent)
+    {
+        auto& found = *button(name);
+        EXPECT_EQ(found.getBounds().toString(), boundsInParent) << name;
+
+        const auto resting = snapshotOf(found);
+        Mouse mouse(found);
+        mouse.down();
+        const auto pressed = snapshotOf(found);
+        mouse.dragBy(0, 100).up();
+
+        const int x = found.getWidth() / 2, y = 4;
+        EXPECT_TRUE(pressed.getPixelAt(x, y).isOpaque()) << name;
+        EXPECT_NE(pressed.getPixelAt(x, y), resting.getPixelAt(x, y)) << name;
+    };
+
+    expectButton("Save", "0 0 53 24");
+    expectButton("Save As", "61 0 72 24");
+    expectButton("Import", "269 0 60 24");
+    expectButton("Export", "337 0 68 24");
+    expectButton("Delete", "196 0 20 24");
+
+    press("Delete");
+    expectButton("Cancel", "221 168 48 24");
+    expectButton("Confirm", "279 168 48 24");
+    press("Cancel");
+
+    press("Save As");
+    EXPECT_EQ(nameField()->getBounds().toString(), "112 132 200 24");
+    expectButton("Cancel", "200 161 48 24");
+    expectButton("Save", "256 161 56 24");
+    typeName("Mine");
+    expectButton("Overwrite", "256 161 56 24");
+}
+
+} // namespace
+} // namespace velvane::test

@@ -1,0 +1,181 @@
+// The built plug-ins' windows on a real screen, worked with the real pointer.
+
+#include "core/StateBlob.h"
+#include "host/LivePlayer.h"
+#include "host/PluginWindow.h"
+#include "host/Snapshot.h"
+#include "hosts/BuiltPlugin.h"
+#include "support/DataFolder.h"
+
+namespace velvane::test
+{
+namespace
+{
+
+using Place = juce::Point<int>;
+
+constexpr Place gear{22, 22}, zoomButton{100, 78}, bassKnob{424, 344}, pianoButton{180, 345};
+constexpr Place delayPopup{866, 240}, notePopup{639, 220}, presetBar{512, 36}, roomList{940, 192};
+constexpr Place backdrop{330, 100}, vibratoSwitch{790, 545};
+
+void pause(int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(milliseconds);
+}
+
+/** Keeps the windows alive until it holds, and gives up only after far longer than it should take. */
+bool eventually(const std::function<bool()>& condition)
+{
+    for (int attempt = 0; attempt < 1500 && !condition(); ++attempt)
+        pause(20);
+    return condition();
+}
+
+void xdotool(const juce::String& commands)
+{
+    juce::ChildProcess process;
+    ASSERT_TRUE(process.start("xdotool " + commands));
+    ASSERT_TRUE(eventually([&] { return !process.isRunning(); }));
+    pause(60);
+}
+
+/** A plug-in's window, once it has been painted. Places are the plug-in's own, before the zoom. */
+class LiveWindow
+{
+public:
+    explicit LiveWindow(HostedPlugin& plugin, Place corner = {40, 60}) : window(plugin)
+    {
+        window.setTopLeftPosition(corner);
+        pause(100);
+        EXPECT_TRUE(eventually([&] { return isWhole(); }));
+    }
+
+    Place size() const { return window.getLocalBounds().getBottomRight(); }
+
+    /** The last modulation card is in the bottom right corner, with the dark backdrop round it. */
+    bool isWhole() { return brightnessAt({990, 565}) > brightnessAt({1022, 574}) + 0.2f; }
+
+    float brightnessAt(Place place) { return colourAt(place).getBrightness(); }
+
+    juce::Colour colourAt(Place place)
+    {
+        const auto pixel = zoomed(place);
+        return snapshotOf(window.getWindowHandle()).getPixelAt(pixel.x, pixel.y);
+    }
+
+    void click(Place place) { xdotool(moveTo(place) + " click 1"); }
+
+    void drag(Place from, Place to)
+    {
+        xdotool(moveTo(from) + " mousedown 1");
+        xdotool(moveTo(to) + " mouseup 1");
+    }
+
+private:
+    Place zoomed(Place place) const { return place * window.getWidth() / 1024; }
+
+    juce::String moveTo(Place place) const
+    {
+        const auto point = window.localPointToGlobal(zoomed(place));
+        return "mousemove " + juce::String(point.x) + " " + juce::String(point.y);
+    }
+
+    PluginWindow window;
+};
+
+StateBlob stateOf(HostedPlugin& plugin)
+{
+    const auto bytes = plugin.getState();
+    StateBlob state;
+    state.readFrom(bytes.getData(), static_cast<int>(bytes.getSize()));
+    return state;
+}
+
+float valueOf(HostedPlugin& plugin, Parameter parameter)
+{
+    return plugin.instance().getParameters()[indexOf(parameter)]->getValue();
+}
+
+class RealWindow : public BuiltPlugin
+{
+protected:
+    const FactoryDataFolder folder;
+    const Song demo = *Song::load(demoSongFile());
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, RealWindow, testing::Values(Format::vst3, Format::vst2), nameOfFormat);
+
+TEST_P(RealWindow, AKnobAndThePianoListReachTheHost)
+{
+    const auto plugin = load();
+    const SilentPlayer player(*plugin, demo);
+    LiveWindow window(*plugin);
+
+    const float bass = valueOf(*plugin, Parameter::bass);
+    window.drag(bassKnob, bassKnob.translated(0, -30));
+    EXPECT_TRUE(eventually([&] { return valueOf(*plugin, Parameter::bass) > bass + 0.15f; }));
+
+    const int firstPiano = stateOf(*plugin).pianoId;
+    const auto firstBackdrop = window.colourAt(backdrop);
+    window.click(pianoButton);
+    window.click({419, 275});
+    EXPECT_TRUE(eventually([&] { return stateOf(*plugin).pianoId != firstPiano; }));
+    EXPECT_TRUE(eventually([&] { return window.colourAt(backdrop) != firstBackdrop; }));
+}
+
+TEST_P(RealWindow, TheHostsWindowFollowsTheZoomWhichIsRemembered)
+{
+    {
+        const auto plugin = load();
+        const SilentPlayer player(*plugin, demo);
+        LiveWindow window(*plugin);
+        EXPECT_EQ(window.size(), Place(1024, 576));
+
+        for (const auto& [row, size] : {std::pair{0, Place(768, 432)}, {5, Place(2048, 1152)}})
+        {
+            window.click(gear);
+            window.click(zoomButton);
+            window.click({100, 106 + 24 * row});
+            ASSERT_TRUE(eventually([&, wanted = size] { return window.size() == wanted; }))
+                << window.size().toString();
+
+            window.click(backdrop);
+            EXPECT_TRUE(eventually([&] { return window.isWhole(); }));
+
+            const float bypass = valueOf(*plugin, Parameter::vibratoBypass);
+            window.click(vibratoSwitch);
+            EXPECT_TRUE(eventually([&] { return valueOf(*plugin, Parameter::vibratoBypass) != bypass; }));
+        }
+    }
+
+    const auto plugin = load();
+    EXPECT_EQ(LiveWindow(*plugin).size(), Place(2048, 1152));
+}
+
+TEST_P(RealWindow, TwoInstancesOpenAndCloseWithPopupsUpWhileTheyPlay)
+{
+    const auto first = load(), second = load();
+    const SilentPlayer firstPlayer(*first, demo), secondPlayer(*second, demo);
+    std::optional<LiveWindow> other;
+
+    const std::vector<Place> visits[] = {
+        {gear, zoomButton}, {delayPopup, notePopup}, {roomList}, {presetBar}, {pianoButton}};
+    constexpr Place card{130, 565};
+
+    for (const auto& clicks : visits)
+    {
+        LiveWindow window(*first);
+        if (other)
+            other.reset();
+        else
+            other.emplace(*second, Place(1200, 60));
+
+        const float undimmed = window.brightnessAt(card);
+        for (const auto place : clicks)
+            window.click(place);
+        EXPECT_TRUE(eventually([&] { return window.brightnessAt(card) < undimmed - 0.1f; }));
+    }
+}
+
+} // namespace
+} // namespace velvane::test

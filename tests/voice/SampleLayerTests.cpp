@@ -1,0 +1,350 @@
+#include "support/Diagnostics.h"
+#include "support/Fixtures.h"
+#include "support/Signal.h"
+#include "voice/NoteSampleLayer.h"
+
+#include <gtest/gtest.h>
+
+namespace velvane
+{
+namespace
+{
+
+using namespace test;
+
+constexpr int rate = 48000;
+
+PackedSampleDecoder decoderOf(const juce::MemoryBlock& packed)
+{
+    PackedSampleHead head;
+    WordReader(bytesOf(packed)).readOver(head);
+    return {head, bytesOf(packed).subspan(sizeof head)};
+}
+
+/** Holds one value for a second, so that the output tells which sample plays, and how loudly. */
+SampleDescription steady(float value)
+{
+    return {juce::String(value), writePackedSample(Signal(rate, value))};
+}
+
+SampleDescription rising(int numFrames)
+{
+    Signal frames;
+    for (int i = 0; i < numFrames; ++i)
+        frames.push_back(static_cast<float>(i) / 127.0f);
+    return {"rising", writePackedSample(frames, {.bitDepth = 8, .blockLength = 4})};
+}
+
+template <typename Change>
+SampleDescription withHead(SampleDescription sample, Change change)
+{
+    change(*static_cast<PackedSampleHead*>(sample.packed.getData()));
+    return sample;
+}
+
+SampleDescription looped(SampleDescription sample, int start, int end)
+{
+    sample.loop = true;
+    sample.loopStart = start;
+    sample.loopEnd = end;
+    return sample;
+}
+
+struct Event
+{
+    int position;
+    juce::MidiMessage message;
+};
+
+Event down(int position, int key, int velocity = 127)
+{
+    return {position, juce::MidiMessage::noteOn(1, key, static_cast<juce::uint8>(velocity))};
+}
+
+Event up(int position, int key)
+{
+    return {position, juce::MidiMessage::noteOff(1, key)};
+}
+
+/** The layer beside the voices, as the processor runs them, with every level at 1. */
+struct Rig
+{
+    explicit Rig(juce::MemoryBlock noteOn, juce::MemoryBlock noteOff = {})
+    {
+        model.noteOnLevel = model.noteOffLevel = 1.0f;
+        layer.loadInstruments(std::move(noteOn), std::move(noteOff));
+        layer.prepare(rate);
+        synth.prepare(rate, rate);
+    }
+
+    Signal play(int numSamples, const std::vector<Event>& events = {})
+    {
+        juce::MidiBuffer midi;
+        for (const auto& event : events)
+            midi.addEvent(event.message, event.position);
+
+        juce::AudioBuffer<float> voices(1, numSamples);
+        voices.clear();
+        synth.renderNextBlock(voices, midi, 0, numSamples);
+
+        Signal left(static_cast<size_t>(numSamples));
+        right = left;
+        float* const channels[] = {left.data(), right.data()};
+        layer.processNoteOns(channels, 2, midi, numSamples, synth);
+        return left;
+    }
+
+    PianoModel model;
+    SettingsBlock settings;
+    EPSynth synth{model, settings};
+    NoteSampleLayer layer{settings};
+    Signal right;
+};
+
+TEST(PackedSample, HasItsBitsInAFixedOrder)
+{
+    // Width 3: 00011, +5: 101 0, -2: 010 1. Width 0: 00000, +0: 0. Each byte fills from its lowest bit.
+    const auto packed =
+        writePackedSample(Signal{5.0f / 7, -2.0f / 7, 0.0f}, {.bitDepth = 4, .blockLength = 2});
+    EXPECT_EQ(hexOf(packed), "00000000 00000000 03000000 02000104 b81400");
+
+    auto decoder = decoderOf(packed);
+    for (const float expected : {5.0f, -2.0f, 0.0f, 5.0f})
+        EXPECT_EQ(decoder.decodeFrame()[0], expected / 7);
+
+    const juce::MemoryBlock cut(packed.getData(), 17);
+    decoder = decoderOf(cut);
+    for (const float expected : {5.0f, 0.0f, 0.0f})
+        EXPECT_EQ(decoder.decodeFrame()[0], expected / 7);
+}
+
+TEST(PackedSample, ComesBackFromAnyFrameAtAnyDepth)
+{
+    juce::Random random(1);
+    Signal samples{1.0f, -1.0f};
+    for (int i = 2; i < 200; ++i)
+        samples.push_back((random.nextFloat() - 0.5f) * std::pow(0.93f, static_cast<float>(i)));
+
+    for (const auto packing : {SamplePacking{1, 2, 1}, {1, 16, 64}, {2, 24, 7}, {2, 32, 1000}})
+    {
+        const auto packed = writePackedSample(samples, packing);
+        const auto channels = static_cast<size_t>(packing.channelCount);
+        const double tolerance = 0.5 / (std::exp2(packing.bitDepth - 1) - 1.0) + 1e-7;
+
+        auto running = decoderOf(packed), seeking = running;
+        for (uint32_t i = 0; i < samples.size() / channels; ++i)
+        {
+            const auto frame = running.decodeFrame();
+            ASSERT_NEAR(frame[0], samples[i * channels], tolerance)
+                << packing.bitDepth << " bits, frame " << i;
+            ASSERT_NEAR(frame[1], samples[i * channels + channels - 1], tolerance);
+
+            seeking.seek(i);
+            ASSERT_EQ(seeking.decodeFrame(), frame) << packing.bitDepth << " bits, frame " << i;
+        }
+    }
+}
+
+TEST(SampleLayer, KeyAndVelocityChooseTheSampleAndItsGain)
+{
+    const auto instrument = writeInstrument(
+        {{0, 127, {steady(0.1f), steady(0.2f), steady(0.3f), steady(0.4f)}}, {60, 61, {steady(0.9f)}}});
+    struct Case
+    {
+        int key, velocity;
+        float curve;
+        int curved;
+        float sample, keyLevel;
+    };
+    const Case cases[] = {
+        {0, 21, 1.0f, 21, 0.1f, 1.0f},     {59, 22, 1.0f, 22, 0.2f, 1.0f}, {62, 64, 1.0f, 64, 0.3f, 1.0f},
+        {127, 127, 1.0f, 127, 0.4f, 3.0f}, {61, 64, 1.0f, 64, 0.9f, 1.0f}, {62, 66, 2.0f, 34, 0.2f, 1.0f},
+    };
+    for (const auto& c : cases)
+    {
+        Rig rig(instrument);
+        rig.settings.velocityCurve = c.curve;
+        rig.model.noteOnVelocityExponent = 2.0f;
+        rig.model.noteOnLevel = 0.5f;
+        rig.model.noteOnLevelByKey.points.back().value = 3.0f;
+
+        const double expected = c.sample * std::pow(c.curved / 127.0 + 0.0001, 2.0) * c.keyLevel * 0.5;
+        EXPECT_NEAR(rig.play(8, {down(0, c.key, c.velocity)})[7] / expected, 1.0, 2e-4) << c.key;
+    }
+}
+
+TEST(SampleLayer, PlaysAtThePitchOfTheKey)
+{
+    struct Case
+    {
+        const char* fundamental;
+        int sampleRate, key;
+        float tuning;
+        double hz;
+    };
+    const Case cases[] = {
+        {"M60", 48000, 72, 440.0f, 2000.0},    {"M60", 24000, 60, 462.0f, 525.0},
+        {"F110.0", 48000, 69, 440.0f, 4000.0}, {"5880", 48000, 69, 440.0f, 500.0},
+        {"", 48000, 100, 440.0f, 1000.0},      {"Mute", 48000, 9, 440.0f, 1000.0},
+    };
+    for (const auto& c : cases)
+    {
+        Rig rig(
+            instrumentOf({"tone", writePackedSample(sine(1000.0, rate, 1.0)), c.sampleRate, c.fundamental}));
+        rig.settings.masterTuning = c.tuning;
+        const auto output = rig.play(9600, {down(0, c.key)});
+        EXPECT_NEAR(pitchNear(output, c.hz, rate), c.hz, 0.1) << c.fundamental;
+        EXPECT_NEAR(amplitudeAt(output, c.hz, rate), 1.0, 0.01) << c.fundamental;
+    }
+}
+
+TEST(SampleLayer, StartsInterpolatesLoopsAndEndsOnTheExactSample)
+{
+    auto halfSpeed = rising(4), fivefold = looped(rising(3), 1, 2);
+    halfSpeed.sampleRate = rate / 2;
+    fivefold.sampleRate = rate * 5;
+
+    const std::pair<SampleDescription, Signal> cases[] = {
+        {rising(6), {0, 0, 0, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {halfSpeed, {0, 0, 0, 0, 0.5, 1, 1.5, 2, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {looped(rising(9), 5, -1), {0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 5, 6, 7, 5, 6, 7}},
+        {looped(rising(9), 1, 3), {0, 0, 0, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1}},
+        {fivefold, {0, 0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+    };
+    for (const auto& [sample, frames] : cases)
+    {
+        auto output = Rig(instrumentOf(sample)).play(16, {down(2, 60)});
+        for (float& value : output)
+            value = std::round(value * 254.0f) / 2.0f;
+        EXPECT_EQ(output, frames);
+    }
+}
+
+TEST(SampleLayer, KeepsTheChannelsOfAStereoSampleApart)
+{
+    Rig rig(instrumentOf({"wide", writePackedSample(Signal{0.25f, -0.5f, 0.0f, 0.0f}, {.channelCount = 2})}));
+    EXPECT_NEAR(rig.play(1, {down(0, 60)})[0], 0.25, 1e-3);
+    EXPECT_NEAR(rig.right[0], -0.5, 1e-3);
+}
+
+TEST(SampleLayer, AReleaseFadesThatKeyOver40msUnlessThePedalIsDown)
+{
+    Rig rig(instrumentOf(steady(0.25f)));
+    const float one = rig.play(64, {down(0, 60), down(0, 64)})[63] / 2.0f;
+
+    const auto output = rig.play(4096, {up(50, 60)});
+    EXPECT_EQ(output[49], 2.0f * one);
+    EXPECT_LT(output[50], 2.0f * one);
+    EXPECT_NEAR(output[50 + 959], 1.5f * one, 1e-4);
+    EXPECT_EQ(output[50 + 1920], one);
+
+    Rig sustained(instrumentOf(steady(0.25f)), instrumentOf(steady(0.5f)));
+    sustained.play(64, {down(0, 60), {1, juce::MidiMessage::controllerEvent(1, 64, 127)}});
+    EXPECT_EQ(sustained.play(4096, {up(0, 60)}).back(), one);
+}
+
+TEST(SampleLayer, TheNoteOffSampleIsAsLoudAsTheNoteStillIs)
+{
+    const auto dampers = writeInstrument({{.samples = {steady(-0.5f), steady(0.5f)}}});
+
+    for (const int heldSamples : {480, rate})
+    {
+        Rig rig({}, dampers);
+        rig.model.carrierDecayByKey.fill(0.3f);
+        rig.model.noteOffVelocityExponent = 0.5f;
+        rig.model.noteOffLevel = 0.4f;
+        rig.model.noteOffLevelByKey.fill(2.0f);
+        rig.play(heldSamples, {down(0, 60, 100)});
+
+        const auto output = rig.play(64, {up(0, 60)});
+        const auto level = static_cast<int>(100 * rig.synth.getPianoVoices()[0]->getEnvelopeLevel(0));
+        ASSERT_TRUE(heldSamples == rate ? level > 5 && level < 40 : level > 90) << level;
+        EXPECT_NEAR(output[0], (level > 63 ? 0.5 : -0.5) * std::sqrt(level / 127.0 + 0.0001) * 0.8, 1e-4);
+    }
+
+    const auto neverPressed = Rig({}, dampers).play(8, {up(5, 60)});
+    EXPECT_EQ(neverPressed[4], 0.0f);
+    EXPECT_NEAR(neverPressed[5], -0.5 * 0.0001, 1e-8);
+}
+
+TEST(SampleLayer, TheThirtyThirdSampleTakesOverFromTheFirst)
+{
+    Rig rig(writeInstrument({{0, 127, {steady(0.01f)}}, {0, 0, {steady(0.5f)}}}));
+    std::vector<Event> chord;
+    for (int key = 0; key < 32; ++key)
+        chord.push_back(down(0, key));
+
+    EXPECT_NEAR(rig.play(8, chord)[7], 0.81, 1e-3);
+    EXPECT_NEAR(rig.play(8, {down(0, 32)})[7], 0.32, 1e-3);
+
+    rig.layer.prepare(rate);
+    EXPECT_EQ(peakOf(rig.play(8)), 0.0);
+}
+
+TEST(SampleLayer, SkipsWhatCannotBePlayedAndKeepsTheRest)
+{
+    const auto good = rising(100);
+    auto stopped = good, backwards = good, headless = good;
+    stopped.sampleRate = 0;
+    backwards.sampleRate = -rate;
+    headless.packed.setSize(15);
+
+    const SampleDescription cases[] = {
+        stopped,
+        backwards,
+        headless,
+        looped(good, -5, 50),
+        looped(good, 0, -2),
+        looped(good, 50, 20),
+        looped(good, 50, 50),
+        withHead(good, [](auto& head) { head.bitDepth = 1; }),
+        withHead(good, [](auto& head) { head.bitDepth = 33; }),
+        withHead(good, [](auto& head) { head.channelCount = 0; }),
+        withHead(good, [](auto& head) { head.channelCount = 3; }),
+        withHead(good, [](auto& head) { head.blockLength = 0; }),
+        withHead(good, [](auto& head) { head.frameCount = 0; }),
+    };
+    for (const auto& bad : cases)
+    {
+        Rig rig(writeInstrument({{.samples = {steady(0.25f), bad}}}));
+        EXPECT_NEAR(rig.play(8, {down(0, 60)})[7], 0.25, 1e-3) << &bad - cases;
+    }
+}
+
+// Unbounded, each of these would run for hours.
+TEST(SampleLayer, TakesBoundedWorkWhateverTheFileClaims)
+{
+    const auto endless = withHead(rising(100),
+                                  [](auto& head)
+                                  {
+                                      head.frameCount = UINT32_MAX;
+                                      head.blockLength = 1;
+                                  });
+    auto hurried = looped(endless, 0, -1), subsonic = hurried;
+    hurried.sampleRate = INT_MAX;
+    subsonic.fundamental = "F1e-30";
+
+    for (const auto& sample : {hurried, subsonic, looped(endless, INT_MAX - 1, INT_MAX)})
+    {
+        Rig rig(writeInstrument({{.samples = std::vector(1000, sample)}}));
+        EXPECT_TRUE(std::isfinite(peakOf(rig.play(4800, {down(0, 127)}))));
+    }
+}
+
+TEST(SampleLayer, ReportsEachUnservedEventButNotFromTheAudioThread)
+{
+    const CaughtDiagnostics diagnostics;
+    {
+        Rig rig(writeInstrument({{60, 60, {steady(0.5f)}}, {61, 61, {}}}));
+        rig.play(8, {down(0, 60), down(0, 61), down(0, 62), up(1, 60), down(1, 61, 0), up(1, 62)});
+        EXPECT_EQ(diagnostics.count(diagnostics.noSample), 0);
+
+        for (int tries = 0; tries < 1000 && diagnostics.count(diagnostics.noSample) == 0; ++tries)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+        EXPECT_EQ(diagnostics.count(diagnostics.noSample), 2);
+    }
+    EXPECT_EQ(diagnostics.count(diagnostics.noNoteOffSample), 3);
+}
+
+} // namespace
+} // namespace velvane
