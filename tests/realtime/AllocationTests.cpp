@@ -20,7 +20,7 @@ extern "C"
     void* __libc_memalign(size_t, size_t);
     void __libc_free(void*);
 
-// clang-format off
+    // clang-format off
     #pragma GCC visibility push(default)
     void* malloc(size_t size) noexcept                          { return ++heapCalls, __libc_malloc(size); }
     void* calloc(size_t count, size_t size) noexcept            { return ++heapCalls, __libc_calloc(count, size); }
