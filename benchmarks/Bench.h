@@ -1,9 +1,11 @@
 #pragma once
 
-// What every benchmark shares: 48 kHz, blocks of 128, and the cost given as a share of one core.
+// What every benchmark shares: the factory data, 48 kHz, blocks of 128, and costs as a share of one core.
 
 #include <benchmark/benchmark.h>
 #include <juce_audio_basics/juce_audio_basics.h>
+
+#include <ctime>
 
 namespace velvane::bench
 {
@@ -11,15 +13,26 @@ namespace velvane::bench
 inline constexpr double sampleRate = 48000.0;
 inline constexpr int blockSize = 128;
 
-/** For a benchmark whose iteration is one block. */
-inline void reportLoad(benchmark::State& state)
+/** Of the whole process. */
+inline double cpuSeconds()
 {
-    constexpr double blockSeconds = blockSize / sampleRate;
-    state.counters["core%"] = {blockSeconds / 100.0,
-                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
-/** Keeps a number of voices sounding, by striking the chord again before its bell has died away. */
+/** Runs a benchmark whose iteration is one block of audio. */
+template <typename Block>
+void runBlocks(benchmark::State& state, Block&& block)
+{
+    const juce::ScopedNoDenormals noDenormals;
+    const double start = cpuSeconds();
+    for (auto _ : state)
+        block();
+
+    const double audioSeconds = static_cast<double>(state.iterations()) * blockSize / sampleRate;
+    state.counters["core%"] = 100.0 * (cpuSeconds() - start) / audioSeconds;
+}
+
+/** Keeps a number of voices at work, by striking a chord again every second. */
 class HeldChord
 {
 public:
@@ -29,7 +42,6 @@ public:
             chord.addEvent(juce::MidiMessage::noteOn(1, 28 + static_cast<int>(i * 64 / numNotes), 0.8f), 0);
     }
 
-    bool isDue() const { return block % blocksBetweenStrikes == 0; }
     juce::MidiBuffer& nextBlock() { return block++ % blocksBetweenStrikes == 0 ? chord : nothing; }
 
 private:

@@ -9,7 +9,6 @@ namespace
 template <typename Synth>
 void voices(benchmark::State& state)
 {
-    const juce::ScopedNoDenormals noDenormals;
     const PianoModel model = state.range(0) != 0 ? test::saturatingModel() : PianoModel();
     const SettingsBlock settings;
     Synth synth(model, settings);
@@ -17,12 +16,12 @@ void voices(benchmark::State& state)
 
     juce::AudioBuffer<float> buffer(1, blockSize);
     HeldChord chord(EPSynth::numVoices);
-    for (auto _ : state)
-    {
-        buffer.clear();
-        synth.renderNextBlock(buffer, chord.nextBlock(), 0, blockSize);
-    }
-    reportLoad(state);
+    runBlocks(state,
+              [&]
+              {
+                  buffer.clear();
+                  synth.renderNextBlock(buffer, chord.nextBlock(), 0, blockSize);
+              });
 }
 
 BENCHMARK(voices<test::PlainSynth>)->Name("64 voices/plain")->ArgName("saturating")->Arg(0)->Arg(1);

@@ -114,8 +114,7 @@ private:
     void runSpaces(juce::AudioBuffer<float>& buffer, const ParameterValues& values);
     void applyOutputGain(juce::AudioBuffer<float>& buffer, const ParameterValues& values);
 
-    // Held by the threads that store, restore and choose; never by the audio thread. Recursive, since a
-    // host may answer a parameter change by asking for the state.
+    // Held by the threads that store, restore and choose; never by the audio thread.
     std::recursive_mutex stateMutex;
     PianoModel loadedPianoModel;
     HandOver<PianoModel> pianoModelHandOver;

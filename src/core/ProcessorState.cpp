@@ -24,14 +24,11 @@ void ElectricPianoAudioProcessor::storeState(juce::MemoryBlock& destination, boo
 
 void ElectricPianoAudioProcessor::restoreState(const void* data, int size, bool fromPreset)
 {
-    const std::scoped_lock lock(stateMutex);
+    std::unique_lock lock(stateMutex);
 
     StateBlob state;
     state.settings = settings.store();
     const int numParametersRead = state.readFrom(data, size);
-
-    for (int i = 0; i < numParametersRead; ++i)
-        restoreHostParameter(*getParameters()[i], state.parameters[static_cast<size_t>(i)]);
 
     selectPiano(state.pianoId);
     reverb.selectPreset(state.reverbIndex);
@@ -41,6 +38,11 @@ void ElectricPianoAudioProcessor::restoreState(const void* data, int size, bool 
 
     if (!fromPreset && state.currentPreset)
         presetLibrary.selectByHashes(state.currentPreset->bank, state.currentPreset->preset);
+
+    // The host hears of each parameter, and may hold a lock of its own while it asks for the state.
+    lock.unlock();
+    for (int i = 0; i < numParametersRead; ++i)
+        restoreHostParameter(*getParameters()[i], state.parameters[static_cast<size_t>(i)]);
 
     sendChangeMessage();
 }

@@ -5,6 +5,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <numeric>
+
 namespace velvane
 {
 namespace
@@ -20,7 +22,22 @@ constexpr Drive inputDrive{1.2f, 0.767304f};
 constexpr Drive feedbackDrive{1.008f, 0.987886f};
 
 constexpr float outputGain = 1.2f;
-constexpr float lowPassInputFeedback = 0.5f; // gives back some of the bass that resonance takes
+
+struct Response
+{
+    std::array<float, 5> taps;
+    float inputFeedback; // gives back some of the bass that resonance takes
+};
+
+// By mode.
+constexpr std::array<Response, 6> responses{{
+    {{0, 0, 1, 0, 0}, 0.5f},
+    {{1, -2, 1, 0, 0}, 0.0f},
+    {{0, 0, -1, 1, 0}, 0.5f},
+    {{0, 0, 0, 0, 1}, 0.5f},
+    {{1, -4, 6, -4, 1}, 0.0f},
+    {{0, 0, 1, -2, 1}, 0.5f},
+}};
 
 } // namespace
 
@@ -58,10 +75,9 @@ void LadderFilter::setMode(Mode newMode)
 
 float LadderFilter::processSample(float x, const Tuning& tuning, float resonance)
 {
-    const bool lowPass = mode == Mode::lowPass;
+    const Response& response = responses[static_cast<size_t>(mode)];
     const float input = saturate(x, inputDrive);
-    const float feedback =
-        saturate(state.back(), feedbackDrive) - (lowPass ? input * lowPassInputFeedback : 0.0f);
+    const float feedback = saturate(state.back(), feedbackDrive) - input * response.inputFeedback;
 
     const auto last = state;
     state[0] = input - 4.0f * resonance * feedback;
@@ -69,7 +85,7 @@ float LadderFilter::processSample(float x, const Tuning& tuning, float resonance
         state[i] =
             tuning.pole * last[i] + tuning.lastInputGain * last[i - 1] + tuning.inputGain * state[i - 1];
 
-    return outputGain * (lowPass ? state[2] : state[0] - 2.0f * state[1] + state[2]);
+    return outputGain * std::inner_product(state.begin(), state.end(), response.taps.begin(), 0.0f);
 }
 
 } // namespace velvane

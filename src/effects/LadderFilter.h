@@ -1,7 +1,7 @@
 #pragma once
 
 // The echo's filter, for one channel: four one-pole stages with a saturating input and a saturating
-// resonance path, heard after the second stage.
+// resonance path. The mode mixes the stages' outputs; the echo uses the two-pole low and high pass.
 
 #include <array>
 
@@ -14,7 +14,11 @@ public:
     enum class Mode
     {
         lowPass,
-        highPass
+        highPass,
+        gentleBandPass,
+        steepLowPass,
+        steepHighPass,
+        bandPass,
     };
 
     /** Worked out once for all the filters that share a cutoff. */

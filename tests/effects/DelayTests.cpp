@@ -179,5 +179,31 @@ TEST(TempoDelay, TakesASampleThatIsNotFiniteAsSilence)
     EXPECT_EQ(bad.right, good.right);
 }
 
+TEST(LadderFilter, EachModeHasItsSlopes)
+{
+    struct Case
+    {
+        LadderFilter::Mode mode;
+        double dbPerOctaveBelow, dbPerOctaveAbove;
+    };
+    using enum LadderFilter::Mode;
+    const Case cases[] = {{lowPass, 0, -12},      {highPass, 12, 0},      {gentleBandPass, 6, -12},
+                          {steepLowPass, 0, -24}, {steepHighPass, 24, 0}, {bandPass, 12, -12}};
+
+    for (const auto& c : cases)
+    {
+        const auto gainDb = [&](double hz)
+        {
+            const LadderFilter::Tuning tuning(96000.0f, 500.0f);
+            LadderFilter filter;
+            filter.setMode(c.mode);
+            return test::gainDbAt(hz, 96000.0,
+                                  [&](float x) { return filter.processSample(0.1f * x, tuning, 0.0f); });
+        };
+        EXPECT_NEAR(gainDb(100) - gainDb(50), c.dbPerOctaveBelow, 1.0) << static_cast<int>(c.mode);
+        EXPECT_NEAR(gainDb(6000) - gainDb(3000), c.dbPerOctaveAbove, 1.0) << static_cast<int>(c.mode);
+    }
+}
+
 } // namespace
 } // namespace velvane

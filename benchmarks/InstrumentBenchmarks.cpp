@@ -1,0 +1,125 @@
+#include "Bench.h"
+#include "core/ElectricPianoAudioProcessor.h"
+
+#include <chrono>
+
+namespace velvane::bench
+{
+namespace
+{
+
+/** The start-up sound with every effect, the cabinet and the room switched on. */
+struct Instrument
+{
+    explicit Instrument(int64_t numNotes) : chord(numNotes)
+    {
+        switchEverythingOn();
+        processor.prepareToPlay(sampleRate, blockSize);
+    }
+
+    void switchEverythingOn()
+    {
+        for (const auto& spec : parameterSpecs)
+            if (spec.kind == ParameterKind::toggle)
+                processor.getParameters()[spec.index]->setValue(0.0f);
+    }
+
+    void playBlock() { processor.processBlock(buffer, chord.nextBlock()); }
+
+    double timeBlock()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        playBlock();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    ElectricPianoAudioProcessor processor;
+    juce::AudioBuffer<float> buffer{2, blockSize};
+    HeldChord chord;
+};
+
+void wholeInstrument(benchmark::State& state)
+{
+    Instrument instrument(state.range(0));
+    runBlocks(state, [&] { instrument.playBlock(); });
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/** Makes each change in turn, many times over, and gives the dearest one's cost in ordinary blocks. A
+    change costs what the slowest of the next few blocks does, since glides and convolutions spread it. */
+void timeChanges(benchmark::State& state, Instrument& instrument,
+                 const std::vector<std::function<void()>>& changes)
+{
+    constexpr int blocksAfterChange = 4, ordinaryBlocks = 13;
+    std::vector<double> ordinary;
+    std::vector<std::vector<double>> afterChange(changes.size());
+
+    for (auto _ : state)
+    {
+        for (size_t i = 0; i < changes.size(); ++i)
+        {
+            changes[i]();
+            double slowest = 0.0;
+            for (int block = 0; block < blocksAfterChange; ++block)
+                slowest = std::max(slowest, instrument.timeBlock());
+            afterChange[i].push_back(slowest);
+
+            for (int block = 0; block < ordinaryBlocks; ++block)
+                ordinary.push_back(instrument.timeBlock());
+        }
+    }
+
+    double dearest = 0.0;
+    for (const auto& times : afterChange)
+        dearest = std::max(dearest, medianOf(times));
+    state.counters["x median block"] = dearest / medianOf(ordinary);
+}
+
+void switchingEffects(benchmark::State& state)
+{
+    Instrument instrument(EPSynth::numVoices);
+    std::vector<std::function<void()>> changes;
+    for (const auto& spec : parameterSpecs)
+        if (spec.kind == ParameterKind::toggle)
+            for (const float value : {1.0f, 0.0f})
+                changes.emplace_back([&, value]
+                                     { instrument.processor.getParameters()[spec.index]->setValue(value); });
+
+    timeChanges(state, instrument, changes);
+}
+
+void changingPresets(benchmark::State& state)
+{
+    Instrument instrument(EPSynth::numVoices);
+    auto& processor = instrument.processor;
+
+    std::vector<std::function<void()>> changes;
+    for (const auto& bank : processor.presetLibrary.getBanks())
+        for (const auto& preset : bank.presets)
+            changes.emplace_back(
+                [&, bytes = *processor.presetLibrary.loadPresetData(bank.index, preset.presetIndex)]
+                {
+                    processor.restoreState(bytes.getData(), static_cast<int>(bytes.getSize()), true);
+                    instrument.switchEverythingOn();
+                });
+
+    timeChanges(state, instrument, changes);
+}
+
+BENCHMARK(wholeInstrument)->Name("instrument")->ArgName("notes")->Arg(0)->Arg(16)->Arg(64);
+BENCHMARK(switchingEffects)
+    ->Name("instrument/switching effects")
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(changingPresets)
+    ->Name("instrument/changing presets")
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velvane::bench

@@ -1,0 +1,105 @@
+#include "Bench.h"
+#include "core/EffectSettings.h"
+#include "core/ElectricPianoAudioProcessor.h"
+#include "resources/EmbeddedResources.h"
+
+namespace velvane::bench
+{
+namespace
+{
+
+/** A block of noise in each of the shapes that the stages take. */
+struct Block
+{
+    Block()
+    {
+        juce::Random random(1);
+        for (size_t i = 0; i < blockSize; ++i)
+            frames[i] = left[i] = right[i] = 0.2f * random.nextFloat() - 0.1f;
+    }
+
+    std::array<float, blockSize> left, right;
+    std::array<Float4, blockSize> frames;
+};
+
+/** The parameters' defaults, with every effect on. */
+ParameterValues runningValues()
+{
+    ElectricPianoAudioProcessor processor;
+    for (const auto& spec : parameterSpecs)
+        processor.getParameters()[spec.index]->setValue(
+            spec.kind == ParameterKind::toggle ? 0.0f : toNormalised(spec, spec.defaultValue));
+    return ParameterValues(processor);
+}
+
+template <typename Process>
+void runStage(benchmark::State& state, Process process)
+{
+    const Block noise;
+    runBlocks(state,
+              [&]
+              {
+                  Block block = noise;
+                  process(block);
+                  benchmark::DoNotOptimize(block);
+              });
+}
+
+template <typename Stage, auto settingsOf>
+void stage(benchmark::State& state)
+{
+    Stage effect;
+    effect.prepare(sampleRate);
+    const auto settings = settingsOf(runningValues());
+
+    runStage(state,
+             [&](Block& block)
+             {
+                 if constexpr (requires { effect.process(block.left, block.right, settings); })
+                     effect.process(block.left, block.right, settings);
+                 else if constexpr (requires { effect.process(block.frames, settings); })
+                     effect.process(block.frames, settings);
+                 else
+                     effect.process(block.left, settings);
+             });
+}
+
+void compressor(benchmark::State& state)
+{
+    LookaheadCompressor effect;
+    effect.prepare(sampleRate, LookaheadCompressor::preampLimiter);
+    runStage(state, [&](Block& block) { effect.process(block.left); });
+}
+
+void convolution(benchmark::State& state, const char* resource)
+{
+    ImpulseResponseStage effect;
+    effect.loadImpulseResponses({&resource, 1});
+    effect.prepare(sampleRate, blockSize);
+    runStage(state, [&](Block& block) { effect.process(block.left, block.right, {}); });
+}
+
+DriveStage::Settings halfDrive(const ParameterValues&)
+{
+    return {.drive = 0.5f, .regionDrive = {}};
+}
+
+TempoDelay::Settings delayAt120(const ParameterValues& values)
+{
+    return delaySettings(values, 120.0f);
+}
+
+BENCHMARK(stage<ToneControl, toneSettings>)->Name("stage/tone");
+BENCHMARK(stage<DriveStage, halfDrive>)->Name("stage/drive");
+BENCHMARK(compressor)->Name("stage/compressor");
+BENCHMARK(stage<ChorusEffect, chorusSettings>)->Name("stage/chorus");
+BENCHMARK(stage<TremoloEffect, tremoloSettings>)->Name("stage/tremolo");
+BENCHMARK(stage<VibratoEffect, vibratoSettings>)->Name("stage/vibrato");
+BENCHMARK(stage<PhaserEffect, phaserSettings>)->Name("stage/phaser");
+BENCHMARK(stage<TempoDelay, delayAt120>)->Name("stage/delay");
+BENCHMARK(stage<ReverbUnit, reverbSettings>)->Name("stage/reverb");
+BENCHMARK_CAPTURE(convolution, cabinet, cabinetResources.back())->Name("stage/longest cabinet");
+BENCHMARK_CAPTURE(convolution, room, roomResources[4])->Name("stage/longest room");
+
+} // namespace
+} // namespace velvane::bench
