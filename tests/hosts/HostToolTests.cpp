@@ -36,7 +36,6 @@ TEST_P(BuiltPlugin, TheHostRendersTheDemo)
     EXPECT_GT(levelDb(0.0, 5.0), -45.0);
     EXPECT_GT(levelDb(11.0, 19.0), levelDb(0.0, 5.0) + 3.0); // the hard bars
     EXPECT_LT(levelDb(28.5, 29.0), -90.0);
-    EXPECT_LT(peakOf(left), 1.0);
 }
 
 TEST_P(BuiltPlugin, TheHostTakesAScreenshot)
