@@ -3,8 +3,8 @@
 // it.
 
 import {
-    blur, circle, darker, gradient, group, lighter, line, moved, path, pen, polar, radial, svg, through,
-    times, url,
+    across, blur, circle, darker, gradient, group, lighter, line, moved, path, pen, polar, radial, svg, times,
+    url,
 } from './svg.mjs';
 
 const sweepDegrees = 270;
@@ -62,14 +62,14 @@ export const grips = {
     ],
 
     beaked: (r, { cap, pointer }) => {
-        const outline = `${through([[0, -0.98], [0.3, -0.1], [0.25, 0.8], [-0.25, 0.8], [-0.3, -0.1]]
-            .map(([x, y]) => [x * r, y * r]))}Z`;
-        return [
-            blur('halo', 1.3),
-            path(outline, { ...pen('#000', 4, 0.55), filter: url('halo') }),
-            path(outline, { ...pen(darker(cap, 0.1), 3), fill: cap }),
-            needle(r * 0.1, r * 0.9, r / 13, pointer),
-        ];
+        const outline = 'M-2-24.5Q0-26.5 2-24.5C4-14 9.5-9 9.5 0S6 12 5.5 20'
+            + 'Q0 23-5.5 20C-6 12-9.5 9-9.5 0S-4-14-2-24.5Z';
+        return group({ transform: `scale(${r / 25})` },
+            blur('halo', 1.4),
+            gradient('ridge', [darker(cap, 0.25), cap, lighter(cap, 0.4), cap, darker(cap, 0.25)], across),
+            path(outline, { ...pen('#000', 3, 0.8), filter: url('halo') }),
+            path(outline, { fill: url('ridge') }),
+            needle(3, 23, 1.6, pointer));
     },
 };
 

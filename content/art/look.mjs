@@ -18,21 +18,20 @@ export const sky = (...stops) => [
 
 // The window fixes each control's top left corner. These sizes line up their centres and their captions.
 const slots = {
-    Bass: { top: 316, size: 56, radius: 25 },
-    Treble: { top: 316, size: 56, radius: 25 },
-    Drive: { top: 316, size: 56, radius: 25 },
-    Output: { top: 306, size: 76, radius: 32 },
+    Bass: { top: 316, size: 62, radius: 25 },
+    Treble: { top: 316, size: 62, radius: 25 },
+    Drive: { top: 316, size: 62, radius: 25 },
+    Output: { top: 306, size: 82, radius: 32 },
 };
-const captionTop = 385;
-const faderFoot = 382;
+const captionTop = 386;
+const faderFoot = 384;
 
 /** Each kind gives its two pictures, its height, and the gap that the window leaves above its caption. */
 const kinds = {
     knob: ({ size, radius }, style) => ({ ...knob(size, radius, style), height: size, gap: 4 }),
     slider_vertical: ({ top, size }, style) =>
         ({ ...verticalFader(size, faderFoot - top, style), height: faderFoot - top, gap: 2 }),
-    slider_horizontal: ({ top }, style) =>
-        ({ ...horizontalFader(90, faderFoot - top, style), height: faderFoot - top, gap: 2 }),
+    slider_horizontal: ({ size }, style) => ({ ...horizontalFader(86, size, style), height: size, gap: 2 }),
 };
 
 function skins(controls) {
@@ -63,13 +62,14 @@ const nameplate = ({ name, character, plate, lettering }) => svg(228, 72,
 
 /** A row of the chooser: the name beside a glimpse of the backdrop. */
 function menuTile({ name, character, plate, lettering, backdrop, foreground, glimpseX }, chosen) {
-    const body = (more) => rect(2, 2, 224, 68, 11, more);
+    const body = (more) => rect(3, 3, 222, 66, 7, more);
     return svg(228, 72,
         clip('tile', body()),
         gradient('veil', [[0.6, plate], [0.68, plate, 0.55], [0.8, plate, 0]], across),
-        rect(0.5, 0.5, 227, 71, 12.5, { opacity: 0.6 }),
+        // The list has no frame of its own, so the rows join up into one.
+        rect(0, 0, 228, 72, 0, { fill: colours.coal }),
         group({ clipPath: url('tile') },
-            group({ transform: `translate(226 70) scale(0.29) translate(${-glimpseX} ${-stage.bandTop})` },
+            group({ transform: `translate(225 69) scale(0.29) translate(${-glimpseX} ${-stage.bandTop})` },
                 backdrop, foreground.drawing),
             rect(0, 0, 228, 72, 0, { fill: url('veil') })),
         title(name, 16, 34, 17, { fill: chosen ? lighter(colours.amber, 0.25) : lettering }),
@@ -77,7 +77,7 @@ function menuTile({ name, character, plate, lettering, backdrop, foreground, gli
         chosen
             ? [body(pen(colours.amber, 2)), circle(210, 18, 8, { fill: colours.amber }),
                 path('M206.3 18.2l2.6 2.6 4.8-5.2', pen(colours.ink, 1.8))]
-            : rect(2.5, 2.5, 223, 67, 10.5, pen('#fff', 1, 0.3)));
+            : rect(3.5, 3.5, 221, 65, 6.5, pen('#fff', 1, 0.18)));
 }
 
 const argb = (colour) => `ff${colour.slice(1)}`;

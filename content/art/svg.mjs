@@ -9,8 +9,9 @@ export const colours = {
     cream: '#fbf9f3',
     white: '#fefefe',
     rule: '#d9d4c7',
-    pencil: '#5d5a53',
+    pencil: '#57544d',
     ink: '#24262b',
+    coal: '#141317',
     amber: '#f0a63c',
 };
 

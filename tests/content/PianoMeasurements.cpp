@@ -147,8 +147,8 @@ TEST_P(LifelikePiano, SpeaksAtOnceAndIsDampedQuickly)
         const auto note = bench.play(Performance(rate).note(key, 80, 0.0, release), 2.0 * release);
         EXPECT_TRUE(isWithin(secondsToFall(between(note, rate, release, 1.0), key, 40.0), {0.035, 0.1}));
 
-        // A bass note needs a cycle or two to reach its peak at all.
-        const double attack = std::max(0.007, 2.0 / equalTemperedHz(key));
+        // The pickup and the crossover of the drive take a few cycles to pass a low note.
+        const double attack = std::max(0.007, 3.0 / equalTemperedHz(key));
         EXPECT_GE(peakOf(between(note, rate, 0.0, attack)), 0.9 * peakOf(note));
     }
 }

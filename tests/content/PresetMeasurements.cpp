@@ -1,5 +1,6 @@
 #include "content/PianoBench.h"
 #include "dsp/BiquadDesign.h"
+#include "resources/EmbeddedResources.h"
 #include "support/BuildFiles.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,21 @@ TEST_F(FactoryPresets, PlayTheDemoAsLoudlyAsVintageClean)
             reference = reference.value_or(loudness);
             EXPECT_NEAR(loudness, *reference, 3.0) << name;
         });
+}
+
+TEST_F(FactoryPresets, VintageCleanPlaysTheDemoAsLoudlyThroughEveryCabinetAsThroughNone)
+{
+    const auto demo = Song::load(demoSongFile()).value();
+    const auto loudnessWith = [&](float bypass, int cabinet)
+    {
+        processor.getParameters()[indexOf(Parameter::cabinetBypass)]->setValue(bypass);
+        processor.cabinetStage.select(cabinet);
+        return loudnessDb(Performance(rate).song(demo).render(processor, demo.lengthSeconds()));
+    };
+
+    const double throughNone = loudnessWith(1.0f, 0);
+    for (int cabinet = 0; cabinet < std::ssize(cabinetResources); ++cabinet)
+        EXPECT_NEAR(loudnessWith(0.0f, cabinet), throughNone, 3.0) << cabinet;
 }
 
 TEST_F(FactoryPresets, KeepTenNotesAtFullForceBelowFullScale)

@@ -34,11 +34,9 @@ struct Instrument
     ElectricPianoAudioProcessor processor;
 };
 
-const Values everyEffectOn{{chorusBypass, 0.0f},
-                           {tremoloBypass, 0.0f},
-                           {vibratoBypass, 0.0f},
-                           {phaserBypass, 0.0f},
-                           {delayBypass, 0.0f}};
+const Values everyEffectOn{{chorusBypass, 0.0f},  {tremoloBypass, 0.0f}, {vibratoBypass, 0.0f},
+                           {phaserBypass, 0.0f},  {delayBypass, 0.0f},   {reverbBypass, 0.0f},
+                           {cabinetBypass, 0.0f}, {roomBypass, 0.0f}};
 
 struct SteadyTempo : juce::AudioPlayHead
 {
@@ -48,12 +46,15 @@ struct SteadyTempo : juce::AudioPlayHead
     PositionInfo position;
 };
 
-TEST(EffectChain, EveryParameterUpToTheDelayIsHeard)
+TEST(EffectChain, EveryParameterAndSelectionIsHeard)
 {
     const auto phrase = Performance(8000.0).note(57, 100, 0.0, 0.4);
-    const auto renderWith = [&](const Values& values)
+    const auto renderWith = [&](const Values& values, std::array<int, 3> selections = {})
     {
         Instrument instrument(everyEffectOn);
+        instrument.processor.reverb.selectPreset(selections[0]);
+        instrument.processor.cabinetStage.select(selections[1]);
+        instrument.processor.roomStage.select(selections[2]);
         instrument.set(values);
         return phrase.render(instrument.processor, 0.5).right;
     };
@@ -61,13 +62,15 @@ TEST(EffectChain, EveryParameterUpToTheDelayIsHeard)
     const Signal reference = renderWith({});
     ASSERT_LT(differenceDb(renderWith({}), reference), -100.0);
 
-    for (int index = indexOf(bass); index <= indexOf(delayLevel); ++index)
+    for (int index = indexOf(bass); index < numParameters; ++index)
     {
         const auto parameter = static_cast<Parameter>(index);
         const auto& spec = specOf(parameter);
         const float otherValue = parameter == phaserMix ? spec.minValue : spec.maxValue;
         EXPECT_GT(differenceDb(renderWith({{parameter, otherValue}}), reference), -50.0) << spec.name;
     }
+    for (const auto selections : {std::array{1, 0, 0}, {0, 1, 0}, {0, 0, 1}})
+        EXPECT_GT(differenceDb(renderWith({}, selections), reference), -50.0);
 }
 
 TEST(EffectChain, EchoesFollowTheHostsTempoWithinItsLimits)
@@ -102,7 +105,9 @@ TEST(EffectChain, IsStableAtFullDriveFrom8To384Kilohertz)
                     {delayFeedback, 0.6f},
                     {delayFilterType, 1.0f},
                     {delayFilterCutoff, 10000.0f},
-                    {delayFilterResonance, 0.4f}});
+                    {delayFilterResonance, 0.4f},
+                    {reverbDecayTime, 0.4f}});
+    instrument.processor.roomStage.select(2); // the shortest: below 44.1 kHz a room is drawn out
 
     for (const double rate : {8000.0, 22050.0, 32000.0, 96000.0, 384000.0})
     {

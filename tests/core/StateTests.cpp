@@ -91,6 +91,31 @@ TEST(State, ShortDataChangesOnlyWhatItReaches)
     EXPECT_EQ(processor.settings.masterTuning, 450.0f);
 }
 
+TEST(State, KeepsTheSelectionsAndTakesOneOutsideItsListForTheFirst)
+{
+    using Selections = std::array<int, 3>;
+    ElectricPianoAudioProcessor processor;
+
+    for (const auto& [stored, expected] : {std::pair<Selections, Selections>{{5, 9, 4}, {5, 9, 4}},
+                                           {{6, 10, 6}, {}},
+                                           {{1, 2, 5}, {1, 2, 5}},
+                                           {{-1, -1, -1}, {}}})
+    {
+        StateBlob state;
+        state.reverbIndex = stored[0];
+        state.cabinetIndex = stored[1];
+        state.roomIndex = stored[2];
+        restore(processor, blobOf(state));
+        EXPECT_EQ((Selections{processor.reverb.presetIndex, processor.cabinetStage.selectedIndex,
+                              processor.roomStage.selectedIndex}),
+                  expected);
+
+        const auto bytes = stateOf(processor);
+        state.readFrom(bytes.getData(), static_cast<int>(bytes.getSize()));
+        EXPECT_EQ((Selections{state.reverbIndex, state.cabinetIndex, state.roomIndex}), expected);
+    }
+}
+
 TEST(State, DamagedValuesAreMadeSafe)
 {
     StateBlob state;

@@ -41,14 +41,10 @@ struct Rig
     void play(Signal input, double seconds)
     {
         input.resize(static_cast<size_t>(seconds * sampleRate));
-        right = input;
-        std::span rest(right);
-        left = inBlocks(input,
-                        [&](std::span<float> block)
-                        {
-                            delay.process(block, rest.first(block.size()), settings);
-                            rest = rest.subspan(block.size());
-                        });
+        const auto output = inStereoBlocks({input, input}, [&](auto leftBlock, auto rightBlock)
+                                           { delay.process(leftBlock, rightBlock, settings); });
+        left = output.left;
+        right = output.right;
     }
 
     /** Of a burst that was played at the start, in the nth echo time. */

@@ -30,8 +30,8 @@ const effectsPanel = () => svg(385, 152,
     card(1, 0, 383, 149, 13),
     engravedRule(11, 374, 52),
     engravedRule(11, 254, 102),
-    // The room's width slider reaches down into the delay's row; the tint keeps it with the room.
-    rect(263, 61, 115, 82, 14, { fill: '#f6f8fc', stroke: accents.room, strokeOpacity: 0.35 }),
+    // The room's width slider reaches down into the delay's row; the inset keeps it with the room.
+    rect(263, 61, 115, 82, 14, { fill: colours.cream, stroke: colours.rule }),
     dropdownSeat(268, 15),
     dropdownSeat(268, 66));
 
@@ -44,8 +44,7 @@ function padScreen(accent, fill) {
         gradient('recess', [[0, '#000', 0.09], [0.08, '#000', 0]]),
         rect(22, 13, 160, 90, 4, { fill }),
         times(7, (i) => line(42 + 20 * i, 13, 42 + 20 * i, 103, pen(accent, 0.5, 0.16))),
-        times(3, (i) =>
-            line(22, 35.5 + 22.5 * i, 182, 35.5 + 22.5 * i, pen(accent, 0.5, i === 1 ? 0.35 : 0.16))),
+        times(3, (i) => line(22, 35.5 + 22.5 * i, 182, 35.5 + 22.5 * i, pen(accent, 0.5, 0.16))),
         rect(22, 13, 160, 90, 4, { fill: url('recess') }),
         rect(21.5, 12.5, 161, 91, 4.5, pen('#000', 1, 0.13)),
         text('RATE', 182, 114, 7.5, { anchor: 'end', ...axis }),
@@ -56,7 +55,7 @@ function padScreen(accent, fill) {
 
 function modulationCard(name, running) {
     const accent = accents[name.toLowerCase()];
-    const paper = running ? colours.paper : '#d6d2c9';
+    const paper = running ? colours.paper : '#d9d4c8';
     return svg(256, 146,
         card(5, 1, 246, 137, 12, paper),
         padScreen(accent, running ? colours.cream : lighter(paper, 0.2)),
@@ -78,7 +77,7 @@ export default Object.assign(
         'lbl_delay.png': rowLabel('Delay'),
         // The bar's arrows and name are centred on a width of 260, of which the picture covers the first 256.
         'bg_presets.png': svg(256, 40, card(4, 2, 252, 35, 17.5)),
-        'bg_modal_fx_scale9.png': frame(colours.paper, 7, 13),
+        'bg_modal_fx_scale9.png': frame(colours.paper, 5, 14),
         'bg_delay_sync_scale9.png': frame(colours.white, 12, 12),
         // A list is as high as its rows only when this frame's corners are 13.
         'bg_dropdown_scale9.png': svg(26, 26,

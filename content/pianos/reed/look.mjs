@@ -69,7 +69,7 @@ export default look({
     },
     controls: {
         all: {
-            grip: grips.beaked, scale: scales.dots, skirt: '#1f211c', faceShare: 0.84, cap: '#efd98f',
+            grip: grips.beaked, scale: scales.dots, skirt: '#1f211c', faceShare: 0.84, cap: '#ecdca8',
             pointer: '#263c22', marks: straw,
         },
     },

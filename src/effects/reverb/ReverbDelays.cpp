@@ -20,14 +20,12 @@ void sizeToHold(SimdDelayLine& line, float longestFrames)
 void PreDelayLine::reset(Float4 delay)
 {
     tapDelays.fill(delay);
-    zeroDelay = isZero(delay);
     tapGains[activeTap] = 1.0f;
     tapGains[1 - activeTap] = 0.0f;
 }
 
 void PreDelayLine::startCrossFade(Float4 delay)
 {
-    zeroDelay = isZero(delay);
     activeTap = 1 - activeTap;
     tapDelays[activeTap] = delay;
     tapGains[activeTap] = 0.0f;
@@ -36,7 +34,6 @@ void PreDelayLine::startCrossFade(Float4 delay)
 
 Float4 PreDelayLine::process(Float4 x)
 {
-    const bool passesStraight = zeroDelay && !isCrossFading();
     if (isCrossFading())
     {
         const float oldGain = static_cast<float>(--fadeCountdown) / fadeFrames;
@@ -44,10 +41,14 @@ Float4 PreDelayLine::process(Float4 x)
         tapGains[activeTap] = 1.0f - oldGain;
     }
 
+    // Written before it is read, so that a delay of 0 gives the input and not the oldest frame.
+    line.write(x);
     Float4 y;
     for (size_t tap = 0; tap < tapDelays.size(); ++tap)
-        y += (passesStraight ? x : line.readAt(tapDelays[tap])) * tapGains[tap];
-    line.write(x);
+    {
+        const Float4 whole = truncate(tapDelays[tap]);
+        y += line.readBetween(whole + 1.0f, tapDelays[tap] - whole) * tapGains[tap];
+    }
     return y;
 }
 

@@ -32,7 +32,6 @@ private:
     std::array<Float4, 2> tapDelays, tapGains;
     size_t activeTap = 0;
     int fadeCountdown = 0;
-    bool zeroDelay = false;
 };
 
 /** Up to twenty taps on one signal, in groups of four. */

@@ -8,7 +8,8 @@ namespace
 {
 
 constexpr int numChannels = 2;
-constexpr int headerBytes = 52; // of the file, and of its format, padding and data chunks
+constexpr int headerBytes = 52;      // of the file, and of its format, padding and data chunks
+constexpr int leastPaddingBytes = 2; // JUCE stops reading at an empty chunk
 constexpr double peakLevel = 0.9;
 constexpr double fadedShare = 0.25;
 
@@ -47,7 +48,8 @@ void writeHeader(juce::OutputStream& stream, const WavLayout& layout)
 
 size_t WavLayout::numFrames() const
 {
-    return static_cast<size_t>((fileBytes - headerBytes) / (numChannels * bytesPerSample));
+    return static_cast<size_t>((fileBytes - headerBytes - leastPaddingBytes) /
+                               (numChannels * bytesPerSample));
 }
 
 void applyFilter(Response& response, const BiquadCoefficients& coefficients)

@@ -1,0 +1,126 @@
+#include "effects/ImpulseResponseStage.h"
+#include "effects/InBlocks.h"
+#include "support/EmbeddedWav.h"
+
+#include <gtest/gtest.h>
+
+namespace velvane
+{
+namespace
+{
+
+using namespace test;
+using Settings = ImpulseResponseStage::Settings;
+
+constexpr double roomRate = 44100.0; // that of the rooms' files, so that nothing is resampled
+constexpr std::array twoRooms{"studio_wav", "bright_room_wav"};
+
+struct Rig
+{
+    explicit Rig(double rate = roomRate, std::span<const char* const> names = twoRooms) : sampleRate(rate)
+    {
+        stage.loadImpulseResponses(names);
+        stage.prepare(sampleRate, blockLength);
+    }
+
+    /** Plays the input into both channels, and silence after it. */
+    Stereo play(Signal input, double seconds, const Settings& settings = {})
+    {
+        input.resize(static_cast<size_t>(std::lround(seconds * sampleRate)));
+        return inStereoBlocks({input, input},
+                              [&](auto left, auto right) { stage.process(left, right, settings); });
+    }
+
+    ImpulseResponseStage stage;
+    double sampleRate;
+};
+
+/** So much of each side of a room at its normalised level, and so much of the impulse that went in. */
+Signal expectedResponse(const char* name, float ofLeft, float ofRight, float dry)
+{
+    const EmbeddedWav wav(name);
+    const double louder =
+        std::max(rmsOf(wav.left), rmsOf(wav.right)) * std::sqrt(static_cast<double>(wav.left.size()));
+
+    Signal response(static_cast<size_t>(0.3 * roomRate));
+    for (size_t i = 0; i < wav.left.size(); ++i)
+        response[i] = static_cast<float>(0.375 * (ofLeft * wav.left[i] + ofRight * wav.right[i]) / louder);
+    response[0] += dry;
+    return response;
+}
+
+TEST(ImpulseResponseStage, IsRightFromTheFirstSampleAfterPrepare)
+{
+    Rig rig;
+    rig.stage.select(1);
+    const auto [left, right] = rig.play({1.0f}, 0.3, {.mix = 0.5f});
+    EXPECT_LT(differenceDb(left, expectedResponse(twoRooms[1], 1.0f, 0.0f, 1.0f)), -90.0);
+    EXPECT_LT(differenceDb(right, expectedResponse(twoRooms[1], 0.0f, 1.0f, 1.0f)), -90.0);
+}
+
+TEST(ImpulseResponseStage, MixesAndNarrowsTheWetSignal)
+{
+    struct Case
+    {
+        float mix, width, ofOwnSide, ofOtherSide, dry;
+    };
+    Rig rig;
+    for (const auto& c : {Case{1.0f, -1.0f, 0.0f, 1.0f, 0.0f},
+                          {0.2f, 0.0f, 0.2f, 0.2f, 1.0f},
+                          {0.75f, 0.5f, 0.75f, 0.25f, 0.5f},
+                          {0.0f, 1.0f, 0.0f, 0.0f, 1.0f}})
+    {
+        const Settings settings{.mix = c.mix, .width = c.width};
+        rig.play({}, 0.06, settings);
+        const auto [left, right] = rig.play({1.0f}, 0.3, settings);
+        EXPECT_LT(differenceDb(left, expectedResponse(twoRooms[0], c.ofOwnSide, c.ofOtherSide, c.dry)), -90.0)
+            << c.mix;
+        EXPECT_LT(differenceDb(right, expectedResponse(twoRooms[0], c.ofOtherSide, c.ofOwnSide, c.dry)),
+                  -90.0)
+            << c.mix;
+    }
+}
+
+TEST(ImpulseResponseStage, ACabinetIsAsLoudAtEveryRate)
+{
+    const auto gainDb = [](double rate)
+    {
+        const Signal output =
+            Rig(rate, std::span(cabinetResources).first(1)).play(sine(440.0, rate, 0.2), 0.2).left;
+        return toDb(amplitudeAt(between(output, rate, 0.1, 0.2), 440.0, rate));
+    };
+    for (const double rate : {48000.0, 96000.0, 384000.0})
+        EXPECT_NEAR(gainDb(rate), gainDb(44100.0), 0.2) << rate;
+}
+
+TEST(ImpulseResponseStage, AnEngineThatComesBackStartsFromSilence)
+{
+    Rig rig;
+    const Signal tone = sine(440.0, roomRate, 0.05);
+
+    rig.play(tone, 0.05);
+    EXPECT_EQ(rig.play(tone, 0.05, {.bypassed = true}).left, tone);
+    EXPECT_EQ(peakOf(rig.play({}, 0.1).left), 0.0);
+
+    rig.play(tone, 0.05);
+    for (const int index : {1, 0})
+    {
+        rig.stage.selectedIndex = index;
+        EXPECT_EQ(peakOf(rig.play({}, 0.1).left), 0.0) << index;
+    }
+}
+
+TEST(ImpulseResponseStage, TakesSamplesThatAreNotFiniteAndBlocksOfAnyLength)
+{
+    Signal left(static_cast<size_t>(0.3 * roomRate));
+    std::ranges::copy(std::array{1.0f, NAN, -INFINITY}, left.begin());
+    Signal right = left;
+
+    Rig rig;
+    rig.stage.process({}, {}, {.mix = 0.5f});
+    rig.stage.process(left, right, {.mix = 0.5f});
+    EXPECT_LT(differenceDb(left, expectedResponse(twoRooms[0], 1.0f, 0.0f, 1.0f)), -90.0);
+}
+
+} // namespace
+} // namespace velvane
