@@ -36,7 +36,10 @@ PluginWindow::PluginWindow(HostedPlugin& plugin)
 juce::Image PluginWindow::takeScreenshot()
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil(paintingTimeMs);
-    return snapshotOf(getWindowHandle());
+    // On Windows the picture comes with a blank margin as large as the window's frame.
+    const auto picture = snapshotOf(getWindowHandle());
+    return picture.getClippedImage(
+        (getLocalBounds().toDouble() * getPeer()->getPlatformScaleFactor()).toNearestInt());
 }
 
 } // namespace velvane
