@@ -56,6 +56,8 @@ void ControlBuilder::bypassSwitch(MVCheckbox& control, Parameter bypass, const j
 {
     // The check box is on while the effect is off.
     control.setup(indexOf(bypass), delegate, image(art + "_off.png"), image(art + "_on.png"));
+    control.switchButton.onCaption = "Off";
+    control.switchButton.offCaption = "On";
 }
 
 void ControlBuilder::iconButton(MVButton& button, const juce::Image& normal, const juce::Image& pressed,

@@ -42,7 +42,7 @@ const std::array<MainControl, 4> mainControls{{
 }};
 } // namespace layout
 
-const juce::Colour presetNameColour{0xff101010}, inactivePresetNameColour{0xffd3d3d3};
+const juce::Colour presetNameColour{0xff101010}, inactivePresetNameColour{0xff6b6b6b};
 
 constexpr float presetNameHeight = 19.0f;
 constexpr juce::Point presetArrowSize{10.0f, 10.0f};

@@ -15,7 +15,7 @@ class ElectricPianoAudioProcessor;
 class FXPanel final : public juce::Component,
                       public MVBackgroundElement,
                       public MVList::Delegate,
-                      private juce::Timer
+                      public juce::Timer
 {
 public:
     /** The popups and the lists open over the editor. */

@@ -120,7 +120,7 @@ void FXPopupReverb::build(const ControlBuilder& builder, juce::Component& editor
 void DelayTimePopup::build(const ControlBuilder& builder, juce::Component& editor)
 {
     setup(&editor, builder.image("bg_delay_sync_scale9.png"), nullptr, juce::Colours::transparentBlack,
-          framelessPopupColour);
+          juce::Colours::white);
 
     delaySyncButtons.setParameterIndex(indexOf(Parameter::delaySync));
     delaySyncButtons.setDelegate(builder.delegate);
@@ -135,7 +135,7 @@ void DelayTimePopup::build(const ControlBuilder& builder, juce::Component& edito
         // Only seen when the pictures are missing.
         auto& button = delaySyncButtons.buttons[i];
         button.textColour = button.textHoverColour = button.textSelectedColour = juce::Colours::black;
-        button.backgroundSelectedColour = juce::Colours::white;
+        button.backgroundSelectedColour = framelessPopupColour;
     }
 
     addAt(*this, delaySyncButtons, delay::syncButtons);

@@ -9,7 +9,7 @@
 namespace velvane
 {
 
-class ModulatorFXView : public juce::Component, public MVBackgroundElement, private juce::Timer
+class ModulatorFXView : public juce::Component, public MVBackgroundElement, public juce::Timer
 {
 public:
     struct Knob

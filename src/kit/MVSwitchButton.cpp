@@ -21,7 +21,7 @@ void MVSwitchButton::paint(juce::Graphics& g)
 
 void MVSwitchButton::drawFallback(juce::Graphics& g)
 {
-    drawPlainButton(g, getLocalBounds().toFloat(), on ? "On" : "Off", false, pressed);
+    drawPlainButton(g, getLocalBounds().toFloat(), on ? onCaption : offCaption, false, pressed);
 }
 
 void MVSwitchButton::released(juce::Point<int> position)

@@ -25,6 +25,7 @@ public:
     std::function<void(MVSwitchButton*, bool)> onToggle;
     Delegate* delegate = nullptr;
     juce::Image onImage, offImage, pressedImage;
+    juce::String onCaption{"On"}, offCaption{"Off"}; // of the fallback drawing
     bool on = false;
 
 protected:

@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 
 #if JUCE_LINUX
-#include <csignal>
-#include <sys/resource.h>
+#include "support/FullDisk.h"
 #endif
 
 namespace velvane
@@ -233,15 +232,9 @@ TEST_F(Presets, ASaveThatFailsHalfWayLeavesTheOldFileIntact)
     library.select(standardBank, 0);
     const int filesBefore = countFiles();
 
-    // As if the disk were full after 300 bytes.
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{300, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
+    std::optional<FullDisk> fullDisk(std::in_place);
     const bool saved = library.savePreset(stateWithId(1), "Z", userBank);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
+    fullDisk.reset();
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(data.read("User Presets/Z.velvanepreset"), presetFileOf());

@@ -105,7 +105,7 @@ TEST(State, KeepsTheSelectionsAndTakesOneOutsideItsListForTheFirst)
         state.reverbIndex = stored[0];
         state.cabinetIndex = stored[1];
         state.roomIndex = stored[2];
-        restore(processor, bytesOf(state));
+        restore(processor, blobOf(state));
         EXPECT_EQ((Selections{processor.reverb.presetIndex, processor.cabinetStage.selectedIndex,
                               processor.roomStage.selectedIndex}),
                   expected);

@@ -285,6 +285,11 @@ TEST(EditorControls, WithoutADataFolderTheMainControlsAreStillKnobs)
         EXPECT_EQ(window.log[parameter], "(=)");
     }
 
+    // A switch without pictures names the state of its effect, not of the bypass.
+    window.show();
+    const auto& running = window.at<MVSwitchButton>({644, 142});
+    EXPECT_EQ(running.on ? running.onCaption : running.offCaption, "On");
+
     window.clickOn({place::pianoButton, place::nowhere, place::roomList, {940, 341}});
     EXPECT_EQ(window.processor.roomStage.selectedIndex, 5);
 }

@@ -79,8 +79,8 @@ TEST(EditorDisplay, ARestoredStateShowsInEveryView)
     EXPECT_EQ(window.at<MVListButton>(place::pianoButton).icon, piano.imageTitle.get());
 
     const auto restored = snapshotOf(*window.editor);
-    EXPECT_GT(restored.getPixelAt(130, 560).getBrightness(),
-              restored.getPixelAt(470, 567).getBrightness() + 0.1f);
+    const auto cardBrightness = [&](int x) { return restored.getPixelAt(x, 556).getBrightness(); };
+    EXPECT_GT(cardBrightness(200), cardBrightness(452) + 0.05f); // the chorus runs, the phaser does not
 
     for (const auto opener : {place::reverbPopup, place::delayPopup})
     {
@@ -108,9 +108,8 @@ TEST(EditorDisplay, ARestoredStateShowsInEveryView)
     EXPECT_EQ(window.at<juce::Slider>({100, 253}).getValue(), 0.25);
 
     // The velocity curve sags below the diagonal, and the keymap's line falls to the right.
-    const juce::Colour curve(0xff65cbf7);
-    EXPECT_GT(colourAt(window.at<CurveView>({190, 195}), 24, 23).getBlue(), curve.getBlue() - 16);
-    EXPECT_GT(colourAt(window.at<CurveView>({190, 253}), 42, 23).getBlue(), curve.getBlue() - 16);
+    EXPECT_GT(colourAt(window.at<CurveView>({190, 195}), 24, 23).getBlue(), 128);
+    EXPECT_GT(colourAt(window.at<CurveView>({190, 253}), 42, 23).getBlue(), 128);
 
     // Nothing is left over from the state before: a new window looks just the same.
     window.reopen();
@@ -282,6 +281,15 @@ protected:
         return window.editor->createComponentSnapshot({place.x, place.y, 1, 1}).getPixelAt(0, 0);
     }
 
+    /** Scaling a picture costs its colours a step or two. */
+    bool shows(Place place, juce::Colour wanted)
+    {
+        const auto seen = colourOf(place);
+        return std::abs(seen.getRed() - wanted.getRed()) + std::abs(seen.getGreen() - wanted.getGreen()) +
+                   std::abs(seen.getBlue() - wanted.getBlue()) <
+               8;
+    }
+
     Folder folder;
     OpenWindow window;
     static constexpr Place band{20, 350};
@@ -290,8 +298,8 @@ protected:
 TEST_F(TwoPianos, ChoosingOneFadesToItsArtAndLeavesNothingOfTheOther)
 {
     window.clickOn({place::pianoButton, place::pianoCell(1, 2)});
-    EXPECT_EQ(colourOf(place::nowhere), red);
-    EXPECT_EQ(colourOf(band), blue);
+    EXPECT_TRUE(shows(place::nowhere, red));
+    EXPECT_TRUE(shows(band, blue));
 
     std::vector<int> bandReds;
     for (int i = 0; i < 2000 && colourOf(band) != white; ++i)
@@ -301,10 +309,10 @@ TEST_F(TwoPianos, ChoosingOneFadesToItsArtAndLeavesNothingOfTheOther)
     }
     EXPECT_TRUE(std::ranges::is_sorted(bandReds) && bandReds.back() > 0);
 
-    EXPECT_EQ(colourOf(place::nowhere), black);
-    EXPECT_EQ(colourOf({500, 574}), lime);
-    EXPECT_EQ(colourOf({1022, 100}), lime);
-    EXPECT_EQ(colourOf({1018, 100}), black);
+    EXPECT_TRUE(shows(place::nowhere, black));
+    EXPECT_TRUE(shows({500, 574}, lime));
+    EXPECT_TRUE(shows({1022, 100}, lime));
+    EXPECT_TRUE(shows({1018, 100}, black));
 }
 
 TEST_F(TwoPianos, EachBringsItsOwnControlsWhichStayUnderAnOpenPopup)

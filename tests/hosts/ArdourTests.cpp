@@ -1,10 +1,8 @@
 // A DAW that we did not write. The work is in ardour/.
 
-#include "core/PresetFile.h"
-#include "core/StateBlob.h"
 #include "hosts/BuiltPlugin.h"
-#include "hosts/WavFile.h"
-#include "support/DataFolder.h"
+#include "support/Fixtures.h"
+#include "support/Wav.h"
 
 namespace velvane::test
 {
@@ -23,7 +21,7 @@ Signal recordInArdour(const char* mode, const juce::File& plugin, const juce::Fi
     ardour.waitForProcessToFinish(-1);
 
     EXPECT_EQ(ardour.getExitCode(), 0u) << log;
-    return readFirstChannel(take, rate);
+    return Wav(take, 1).left;
 }
 
 /** Of the phrase's three notes. */
@@ -48,10 +46,8 @@ TEST_P(BuiltPlugin, ArdourRecordsItInTuneAndAReopenedProjectKeepsTheSound)
     state.pianoId = juce::String("Reed").hashCode();
     state.cabinetIndex = 8;
     state.settings.masterTuning = 432.0f;
-    juce::MemoryBlock bytes;
-    state.appendTo(bytes);
 
-    data.write(startUpPreset.getFullPathName(), writePresetFile(bytes));
+    data.write(startUpPreset.getFullPathName(), presetFileOf(state));
     const Signal first = recordInArdour("create", pluginFile(), scratch);
     data.write(startUpPreset.getFullPathName(), factoryVersion);
     const Signal second = recordInArdour("reopen", pluginFile(), scratch);

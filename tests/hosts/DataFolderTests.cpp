@@ -38,21 +38,29 @@ TEST_P(BuiltPlugin, APackChangesTheTimbre)
 TEST_P(BuiltPlugin, ANoteOnSampleStartsAtItsExactSampleAndPitch)
 {
     const ScratchDataFolder data;
+    constexpr int settled = 2048; // the effects fade in and out just after preparing
     const auto play = [](int position)
-    { return Performance().note(72, 127, position / rate, 0.3).render(load()->instance(), 0.3).left; };
+    {
+        return Performance()
+            .note(72, 127, (settled + position) / rate, 0.3)
+            .render(load()->instance(), 0.3)
+            .left;
+    };
 
     auto cosine = sine(441.0, 44100.0, 1.0, 0.5f);
     cosine.erase(cosine.begin(), cosine.begin() + 25);
     installKeyNoises(data, instrumentOf({"tone", writePackedSample(cosine), 44100, "M60"}));
     data.write("Pianos/Muted.pno", packOf("Muted", mutedPiano()));
 
-    // The preamp delays everything alike, so the onsets are measured against that of a key at sample 0.
+    // The preamp delays everything alike, so the onsets are measured against that of a key at a block's
+    // start.
     const auto atOnce = play(0);
-    EXPECT_LT(onsetOf(atOnce), 500);
+    EXPECT_GE(onsetOf(atOnce), settled);
+    EXPECT_LT(onsetOf(atOnce), settled + 48);
     for (const int position : {1, 100, 255, 1000})
         EXPECT_EQ(onsetOf(play(position)) - onsetOf(atOnce), position);
 
-    EXPECT_NEAR(pitchNear(between(atOnce, rate, 0.05, 0.3), 882.0, rate), 882.0, 0.1);
+    EXPECT_NEAR(pitchNear(between(atOnce, rate, 0.1, 0.3), 882.0, rate), 882.0, 0.1);
 }
 
 TEST_P(BuiltPlugin, StartsWithTheStartUpPreset)

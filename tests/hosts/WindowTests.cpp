@@ -26,9 +26,11 @@ void pause(int milliseconds)
 /** Keeps the windows alive until it holds, and gives up only after far longer than it should take. */
 bool eventually(const std::function<bool()>& condition)
 {
-    for (int attempt = 0; attempt < 1500 && !condition(); ++attempt)
-        pause(20);
-    return condition();
+    const auto deadline = juce::Time::getCurrentTime() + juce::RelativeTime::seconds(30);
+    for (; juce::Time::getCurrentTime() < deadline; pause(20))
+        if (condition())
+            return true;
+    return false;
 }
 
 void xdotool(const juce::String& commands)
@@ -53,7 +55,7 @@ public:
     Place size() const { return window.getLocalBounds().getBottomRight(); }
 
     /** The last modulation card is in the bottom right corner, with the dark backdrop round it. */
-    bool isWhole() { return brightnessAt({990, 565}) > brightnessAt({1022, 574}) + 0.2f; }
+    bool isWhole() { return brightnessAt({1000, 556}) > brightnessAt({1022, 574}) + 0.2f; }
 
     float brightnessAt(Place place) { return colourAt(place).getBrightness(); }
 
@@ -160,7 +162,7 @@ TEST_P(RealWindow, TwoInstancesOpenAndCloseWithPopupsUpWhileTheyPlay)
 
     const std::vector<Place> visits[] = {
         {gear, zoomButton}, {delayPopup, notePopup}, {roomList}, {presetBar}, {pianoButton}};
-    constexpr Place card{130, 565};
+    constexpr Place card{200, 556};
 
     for (const auto& clicks : visits)
     {

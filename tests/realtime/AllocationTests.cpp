@@ -12,24 +12,24 @@ thread_local int heapCalls = 0;
 } // namespace
 
 // Counting `new` would not do: JUCE's containers go straight to malloc.
+// clang-format off
+#pragma GCC visibility push(default)
 extern "C"
 {
-    void* __libc_malloc(size_t);
-    void* __libc_calloc(size_t, size_t);
-    void* __libc_realloc(void*, size_t);
-    void* __libc_memalign(size_t, size_t);
-    void __libc_free(void*);
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* __libc_memalign(size_t, size_t);
+void __libc_free(void*);
 
-    // clang-format off
-    #pragma GCC visibility push(default)
-    void* malloc(size_t size) noexcept                          { return ++heapCalls, __libc_malloc(size); }
-    void* calloc(size_t count, size_t size) noexcept            { return ++heapCalls, __libc_calloc(count, size); }
-    void* realloc(void* block, size_t size) noexcept            { return ++heapCalls, __libc_realloc(block, size); }
-    void* aligned_alloc(size_t alignment, size_t size) noexcept { return ++heapCalls, __libc_memalign(alignment, size); }
-    void free(void* block) noexcept                             { heapCalls += block != nullptr; __libc_free(block); }
-    #pragma GCC visibility pop
-    // clang-format on
+void* malloc(size_t size) noexcept                          { ++heapCalls; return __libc_malloc(size); }
+void* calloc(size_t count, size_t size) noexcept            { ++heapCalls; return __libc_calloc(count, size); }
+void* realloc(void* block, size_t size) noexcept            { ++heapCalls; return __libc_realloc(block, size); }
+void* aligned_alloc(size_t alignment, size_t size) noexcept { ++heapCalls; return __libc_memalign(alignment, size); }
+void free(void* block) noexcept                             { heapCalls += block ? 1 : 0; __libc_free(block); }
 }
+#pragma GCC visibility pop
+// clang-format on
 
 namespace velvane::test
 {

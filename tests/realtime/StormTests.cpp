@@ -9,9 +9,9 @@ namespace velvane::test
 namespace
 {
 
-// Under the ceiling that the processor clamps to, so that the clamp cannot be what passes the test. A
+// Half the ceiling that the processor clamps to, so that the clamp cannot be what passes the test. A
 // limited piano gets this far through chorus, echoes, a long reverb, a room and +6 dB of output together.
-constexpr double loudestPeak = 15.0;
+constexpr double loudestPeak = 8.0;
 
 double peakOfBlock(ElectricPianoAudioProcessor& processor, int length, juce::MidiBuffer midi)
 {
@@ -60,7 +60,6 @@ TEST(Storm, StaysBoundedAtEveryRateAndThenFallsSilent)
         EXPECT_LT(loudest, loudestPeak);
         EXPECT_GT(loudest, 0.1);
         EXPECT_EQ(mostVoices, EPSynth::numVoices);
-        std::cout << rate << " " << loudest << "\n";
 
         useShortTails(processor);
         peakOfBlock(processor, 1, Chaos::letGo());

@@ -1,32 +1,21 @@
 #pragma once
 
 #include "resources/EmbeddedResources.h"
-#include "support/Signal.h"
-
-#include <juce_audio_formats/juce_audio_formats.h>
+#include "support/Wav.h"
 
 namespace velvane::test
 {
 
-/** A compiled-in stereo WAV file, as JUCE reads it. */
-struct EmbeddedWav
+/** A compiled-in stereo WAV file. */
+struct EmbeddedWav : Wav
 {
-    explicit EmbeddedWav(const char* name)
+    explicit EmbeddedWav(const char* name) : EmbeddedWav(findEmbeddedResource(name)) {}
+
+private:
+    explicit EmbeddedWav(ResourceBytes bytes)
+        : Wav(std::make_unique<juce::MemoryInputStream>(bytes.data(), bytes.size(), false), 2)
     {
-        const auto bytes = findEmbeddedResource(name);
-        const std::unique_ptr<juce::AudioFormatReader> reader(juce::WavAudioFormat().createReaderFor(
-            new juce::MemoryInputStream(bytes.data(), bytes.size(), false), true));
-        if (reader == nullptr || reader->numChannels != 2)
-            throw std::runtime_error(std::string(name) + " is not a stereo WAV file");
-
-        sampleRate = reader->sampleRate;
-        left = right = Signal(static_cast<size_t>(reader->lengthInSamples));
-        float* channels[] = {left.data(), right.data()};
-        reader->read(channels, 2, 0, static_cast<int>(left.size()));
     }
-
-    Signal left, right;
-    double sampleRate;
 };
 
 } // namespace velvane::test

@@ -13,6 +13,7 @@ namespace
 using namespace test;
 
 constexpr int rate = 48000;
+constexpr int longestBlock = 4800;
 
 PackedSampleDecoder decoderOf(const juce::MemoryBlock& packed)
 {
@@ -21,10 +22,10 @@ PackedSampleDecoder decoderOf(const juce::MemoryBlock& packed)
     return {head, bytesOf(packed).subspan(sizeof head)};
 }
 
-/** Holds one value for a second, so that the output tells which sample plays, and how loudly. */
+/** Holds one value, so that the output tells which sample plays, and how loudly. */
 SampleDescription steady(float value)
 {
-    return {juce::String(value), writePackedSample(Signal(rate, value))};
+    return {juce::String(value), writePackedSample(Signal(longestBlock, value))};
 }
 
 SampleDescription rising(int numFrames)
@@ -74,7 +75,7 @@ struct Rig
         model.noteOnLevel = model.noteOffLevel = 1.0f;
         layer.loadInstruments(std::move(noteOn), std::move(noteOff));
         layer.prepare(rate);
-        synth.prepare(rate, rate);
+        synth.prepare(rate, longestBlock);
     }
 
     Signal play(int numSamples, const std::vector<Event>& events = {})
@@ -190,9 +191,9 @@ TEST(SampleLayer, PlaysAtThePitchOfTheKey)
     for (const auto& c : cases)
     {
         Rig rig(
-            instrumentOf({"tone", writePackedSample(sine(1000.0, rate, 1.0)), c.sampleRate, c.fundamental}));
+            instrumentOf({"tone", writePackedSample(sine(1000.0, rate, 0.5)), c.sampleRate, c.fundamental}));
         rig.settings.masterTuning = c.tuning;
-        const auto output = rig.play(9600, {down(0, c.key)});
+        const auto output = rig.play(longestBlock, {down(0, c.key)});
         EXPECT_NEAR(pitchNear(output, c.hz, rate), c.hz, 0.1) << c.fundamental;
         EXPECT_NEAR(amplitudeAt(output, c.hz, rate), 1.0, 0.01) << c.fundamental;
     }
@@ -247,18 +248,20 @@ TEST(SampleLayer, TheNoteOffSampleIsAsLoudAsTheNoteStillIs)
 {
     const auto dampers = writeInstrument({{.samples = {steady(-0.5f), steady(0.5f)}}});
 
-    for (const int heldSamples : {480, rate})
+    for (const int heldBlocks : {0, 10})
     {
         Rig rig({}, dampers);
         rig.model.carrierDecayByKey.fill(0.3f);
         rig.model.noteOffVelocityExponent = 0.5f;
         rig.model.noteOffLevel = 0.4f;
         rig.model.noteOffLevelByKey.fill(2.0f);
-        rig.play(heldSamples, {down(0, 60, 100)});
+        rig.play(480, {down(0, 60, 100)});
+        for (int block = 0; block < heldBlocks; ++block)
+            rig.play(longestBlock);
 
         const auto output = rig.play(64, {up(0, 60)});
         const auto level = static_cast<int>(100 * rig.synth.getPianoVoices()[0]->getEnvelopeLevel(0));
-        ASSERT_TRUE(heldSamples == rate ? level > 5 && level < 40 : level > 90) << level;
+        ASSERT_TRUE(heldBlocks > 0 ? level > 5 && level < 40 : level > 90) << level;
         EXPECT_NEAR(output[0], (level > 63 ? 0.5 : -0.5) * std::sqrt(level / 127.0 + 0.0001) * 0.8, 1e-4);
     }
 
@@ -327,7 +330,7 @@ TEST(SampleLayer, TakesBoundedWorkWhateverTheFileClaims)
     for (const auto& sample : {hurried, subsonic, looped(endless, INT_MAX - 1, INT_MAX)})
     {
         Rig rig(writeInstrument({{.samples = std::vector(1000, sample)}}));
-        EXPECT_TRUE(std::isfinite(peakOf(rig.play(4800, {down(0, 127)}))));
+        EXPECT_TRUE(std::isfinite(peakOf(rig.play(longestBlock, {down(0, 127)}))));
     }
 }
 

@@ -95,6 +95,14 @@ std::vector<RecipeSection> readRecipe(const juce::File& file)
     return sections;
 }
 
+juce::MemoryBlock readContentFile(const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    if (!file.loadFileAsData(bytes))
+        throw std::runtime_error("Cannot read " + file.getFullPathName().toStdString());
+    return bytes;
+}
+
 void writeContentFile(const juce::File& file, const juce::MemoryBlock& bytes)
 {
     if (!file.getParentDirectory().createDirectory() ||

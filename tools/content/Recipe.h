@@ -56,6 +56,9 @@ private:
 
 std::vector<RecipeSection> readRecipe(const juce::File& file);
 
+/** Throws when it cannot read. */
+juce::MemoryBlock readContentFile(const juce::File& file);
+
 /** Makes the folders on the way. Throws when it cannot write. */
 void writeContentFile(const juce::File& file, const juce::MemoryBlock& bytes);
 

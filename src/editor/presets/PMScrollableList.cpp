@@ -35,6 +35,10 @@ PMScrollableList::PMScrollableList()
     setScrollBarsShown(true, false);
     setScrollBarThickness(barThickness);
     getVerticalScrollBar().setLookAndFeel(&scrollerLookAndFeel);
+
+    // Inside a host's window on X11, each click can make JUCE return the focus to whatever held it before.
+    // A list that had once held it would keep it from the name field for good.
+    setWantsKeyboardFocus(false);
 }
 
 PMScrollableList::~PMScrollableList()

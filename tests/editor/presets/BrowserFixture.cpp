@@ -1,6 +1,7 @@
 #include "editor/presets/BrowserFixture.h"
 
 #include "support/Components.h"
+#include "support/Fixtures.h"
 #include "support/Mouse.h"
 
 namespace velvane::test
@@ -24,10 +25,7 @@ juce::MemoryBlock PresetBrowser::presetFileWith(float bass)
 {
     StateBlob blob;
     blob.parameters[bassIndex] = bass;
-
-    juce::MemoryBlock bytes;
-    blob.appendTo(bytes);
-    return writePresetFile(bytes);
+    return presetFileOf(blob);
 }
 
 juce::File PresetBrowser::presetFile(const juce::String& path) const

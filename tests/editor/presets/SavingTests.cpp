@@ -102,6 +102,15 @@ TEST_F(PresetBrowser, OffersToOverwriteWheneverANameIsTakenAndNothingForARefused
     }
 }
 
+TEST_F(PresetBrowser, NothingCompetesWithTheNameFieldForTheKeyboard)
+{
+    openWindow();
+    openBrowser();
+    press("Save As");
+    EXPECT_EQ(juce::KeyboardFocusTraverser().getAllComponents(window.get()),
+              std::vector<juce::Component*>{nameField()});
+}
+
 TEST_F(PresetBrowser, OnlyTheOverwriteButtonReplacesAFile)
 {
     addPreset("User Presets/Warm", 0.5f);

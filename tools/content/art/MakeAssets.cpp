@@ -21,12 +21,7 @@ void makeAssets(const juce::File&, const juce::File& output)
 
     ArchiveWriter archive;
     for (const auto& file : files)
-    {
-        juce::MemoryBlock bytes;
-        if (!file.loadFileAsData(bytes))
-            throw std::runtime_error("Cannot read " + file.getFullPathName().toStdString());
-        archive.add(file.getFileName(), std::move(bytes));
-    }
+        archive.add(file.getFileName(), readContentFile(file));
     writeContentFile(output.getChildFile("data/appdata/Assets.mva"), archive.toBlock());
 }
 

@@ -1,8 +1,8 @@
 // Turns the score in content/demo.txt into a MIDI file.
 
-#include <juce_audio_basics/juce_audio_basics.h>
+#include "content/Recipe.h"
 
-#include <iostream>
+#include <juce_audio_basics/juce_audio_basics.h>
 
 namespace velvane
 {
@@ -42,14 +42,15 @@ public:
         return true;
     }
 
-    bool write(const juce::File& file) const
+    juce::MemoryBlock toMidiFile() const
     {
         juce::MidiFile midi;
         midi.setTicksPerQuarterNote(ticksPerBeat);
         midi.addTrack(track);
 
         juce::MemoryOutputStream bytes;
-        return midi.writeTo(bytes) && file.replaceWithData(bytes.getData(), bytes.getDataSize());
+        midi.writeTo(bytes);
+        return bytes.getMemoryBlock();
     }
 
 private:
@@ -88,20 +89,18 @@ private:
     int bar = -1;
 };
 
-bool makeDemo(const juce::File& source, const juce::File& destination)
+void makeDemo(const juce::File& recipes, const juce::File& output)
 {
     Score score;
-    for (const auto& line : juce::StringArray::fromLines(source.loadFileAsString()))
+    for (const auto& line :
+         juce::StringArray::fromLines(readContentFile(recipes.getChildFile("demo.txt")).toString()))
     {
         auto words = juce::StringArray::fromTokens(line.upToFirstOccurrenceOf("#", false, false), false);
         words.removeEmptyStrings();
         if (!score.read(words))
-        {
-            std::cerr << source.getFileName() << ": cannot read \"" << line << "\"\n";
-            return false;
-        }
+            throw std::runtime_error("demo.txt: cannot read " + line.quoted().toStdString());
     }
-    return score.write(destination);
+    writeContentFile(output.getChildFile("demo.mid"), score.toMidiFile());
 }
 
 } // namespace
@@ -109,8 +108,5 @@ bool makeDemo(const juce::File& source, const juce::File& destination)
 
 int main(int argc, char** argv)
 {
-    return argc == 3 && velvane::makeDemo(juce::File(argv[1]).getChildFile("demo.txt"),
-                                          juce::File(argv[2]).getChildFile("demo.mid"))
-               ? 0
-               : 1;
+    return velvane::runContentProgram(argc, argv, velvane::makeDemo);
 }

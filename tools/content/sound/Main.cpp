@@ -37,12 +37,7 @@ juce::MemoryBlock makePack(const juce::File& look, const PianoModel& model)
 
     ArchiveWriter archive;
     for (const auto& file : files)
-    {
-        juce::MemoryBlock bytes;
-        if (!file.loadFileAsData(bytes))
-            throw std::runtime_error("Cannot read " + file.getFullPathName().toStdString());
-        archive.add(file.getFileName(), std::move(bytes));
-    }
+        archive.add(file.getFileName(), readContentFile(file));
     return archive.add("model.bin", writeModelBlob(model)).toBlock();
 }
 
