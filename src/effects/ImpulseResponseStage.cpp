@@ -21,6 +21,12 @@ constexpr int headLength = 512;
 // JUCE scales a response to an energy of 1/64, which is 18 dB down.
 constexpr float wetGain = 3.0f;
 
+int cheapestSliceLength(int maxBlockSize)
+{
+    // Up to 128 samples JUCE transforms four times the block, and two transforms of 256 beat one of 512.
+    return std::clamp(maxBlockSize, 1, maxBlockSize <= 128 ? 64 : headLength);
+}
+
 } // namespace
 
 ImpulseResponseStage::ImpulseResponseStage()
@@ -51,7 +57,7 @@ void ImpulseResponseStage::prepare(double sampleRate, int maxBlockSize)
     const double rate = std::max(sampleRate, referenceRate);
     compensation = static_cast<float>(std::sqrt(referenceRate / rate));
 
-    sliceLength = static_cast<size_t>(std::clamp(maxBlockSize, 1, headLength));
+    sliceLength = static_cast<size_t>(cheapestSliceLength(maxBlockSize));
 
     // Preparing an engine finishes its loading, so it is in force from the first sample.
     const juce::dsp::ProcessSpec spec{rate, static_cast<juce::uint32>(sliceLength), numChannels};
