@@ -16,7 +16,8 @@ function(velvane_copy_fonts)
     set(faces overpass/400Regular/Overpass_400Regular overpass/600SemiBold/Overpass_600SemiBold
         overpass/700Bold/Overpass_700Bold unbounded/600SemiBold/Unbounded_600SemiBold)
     foreach(face font IN ZIP_LISTS faces VELVANE_FONTS)
-        configure_file("${packages}/${face}.ttf" "${font}" COPYONLY)
+        execute_process(COMMAND "${VELVANE_NODE}" "${PROJECT_SOURCE_DIR}/tools/content/art/copy-font.mjs"
+            "${packages}/${face}.ttf" "${font}" COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
     foreach(family Overpass Unbounded)
         string(TOLOWER ${family} package)

@@ -8,10 +8,12 @@ endif()
 find_path(VELVANE_FST_DIR fst.h PATHS /usr/include PATH_SUFFIXES pluginterfaces/fst NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 # JUCE looks under pluginterfaces/vst2.x, and its hosting code takes the size of a speaker arrangement
-# to include eight speakers: with FST's open-ended array it would write past its allocation.
+# to include eight speakers: with FST's open-ended array it would write past its allocation. It also
+# writes a pin's short label one byte longer than the limit, which would end beyond the host's record.
 foreach(header aeffect.h aeffectx.h fst.h)
     file(READ "${VELVANE_FST_DIR}/${header}" text)
     string(REPLACE "speakers[];" "speakers[8];" text "${text}")
+    string(REPLACE "(MaxShortLabelLen, 8)" "(MaxShortLabelLen, 7)" text "${text}")
     file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/vst2/pluginterfaces/vst2.x/${header}" CONTENT "@text@" @ONLY)
 endforeach()
 juce_set_vst2_sdk_path("${PROJECT_BINARY_DIR}/vst2")

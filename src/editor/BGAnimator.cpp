@@ -9,6 +9,7 @@ namespace
 {
 
 constexpr double progressPerTick = 0.035;
+constexpr double mostTicksAtOnce = 4.0;
 constexpr double easingPower = 2.5;
 
 float easeInAndOut(double progress)
@@ -41,6 +42,7 @@ void BGAnimator::fadeTo(const Art& art)
 {
     oldArt = std::exchange(newArt, art);
     progress = 1.0f;
+    lastTickMs = juce::Time::getMillisecondCounterHiRes();
 
     if (!isTimerRunning())
         startTimer(tickMs);
@@ -66,7 +68,11 @@ void BGAnimator::drawPianoBand(juce::Graphics& g) const
 
 void BGAnimator::timerCallback()
 {
-    progress = static_cast<float>(progress - progressPerTick);
+    // A frame of the fade takes longer to paint than a tick lasts, so the ticks that were missed count too.
+    const double nowMs = juce::Time::getMillisecondCounterHiRes();
+    const double ticks = std::round((nowMs - std::exchange(lastTickMs, nowMs)) / tickMs);
+
+    progress = static_cast<float>(progress - progressPerTick * std::clamp(ticks, 1.0, mostTicksAtOnce));
     target.repaint();
 
     if (!isFading())

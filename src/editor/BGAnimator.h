@@ -39,6 +39,7 @@ private:
     juce::Component& target;
     Art newArt, oldArt;
     float progress = 0.0f; // runs from 1 down to 0
+    double lastTickMs = 0.0;
 };
 
 } // namespace velvane

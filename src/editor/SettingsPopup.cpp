@@ -113,6 +113,12 @@ void SettingsPopup::showState()
     showCurves();
 }
 
+void SettingsPopup::show()
+{
+    windowZoom.showPresentZoom();
+    MVPopupView::show();
+}
+
 void SettingsPopup::showCurves()
 {
     velocityCurve.setValue(static_cast<float>(velocitySlider.getValue()));

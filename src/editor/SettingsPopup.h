@@ -23,6 +23,8 @@ public:
     /** Writes nothing back, so it cannot undo a newer state. */
     void showState();
 
+    void show() override;
+
 private:
     void setupSettingsSlider(juce::Slider& slider, SettingRange range, std::atomic<float>& target,
                              Bounds bounds);

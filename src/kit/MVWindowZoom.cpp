@@ -35,10 +35,19 @@ float MVWindowZoom::getStoredScale() const
 
 void MVWindowZoom::applyStoredZoom()
 {
+    // Another instance may have written the file since this one read it.
+    if (settings != nullptr && !settings->needsToBeSaved())
+        settings->reload();
+
     const float stored = getStoredScale();
     list.setSelectedIndex(stepForScale(stored));
     if (stored != scale)
         applyScale(stored);
+}
+
+void MVWindowZoom::showPresentZoom()
+{
+    list.setSelectedIndex(stepForScale(juce::Desktop::getInstance().getGlobalScaleFactor()));
 }
 
 void MVWindowZoom::listItemSelected(MVList*, MVListItem* item)

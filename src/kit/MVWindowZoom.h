@@ -25,6 +25,9 @@ public:
     /** A stored zoom that is none of the steps is applied all the same, while the list shows 100%. */
     void applyStoredZoom();
 
+    /** Catches up with a choice made in another window. */
+    void showPresentZoom();
+
     void listItemSelected(MVList*, MVListItem* item) override;
 
     DropdownButton dropdownButton;

@@ -161,6 +161,23 @@ TEST(EditorControls, TheSettingsSlidersWriteTheirSettingsAndReset)
     EXPECT_TRUE(findAll<MVPopupView>(*window.editor).empty());
 }
 
+TEST(EditorControls, InstancesAgreeOnTheZoomThatWasChosenLast)
+{
+    constexpr Place zoomButton{100, 78}, step100{100, 130}, step150{100, 178};
+    const auto scale = [] { return juce::Desktop::getInstance().getGlobalScaleFactor(); };
+    OpenWindow first, second;
+
+    first.clickOn({place::gear, zoomButton, step150, place::nowhere});
+    EXPECT_EQ(scale(), 1.5f);
+
+    second.clickOn({place::gear});
+    EXPECT_EQ(second.at<MVListButton>(zoomButton).text, "150%");
+    second.clickOn({zoomButton, step100});
+
+    first.reopen();
+    EXPECT_EQ(scale(), 1.0f);
+}
+
 TEST(EditorControls, TheTooltipGivesTheValueInItsUnit)
 {
     struct Case

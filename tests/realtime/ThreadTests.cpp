@@ -1,5 +1,6 @@
 // Means most under ThreadSanitizer: scripts/build thread.
 
+#include "editor/ElectricPianoAudioProcessorEditor.h"
 #include "realtime/Chaos.h"
 #include "support/DataFolder.h"
 #include "support/Performance.h"
@@ -32,7 +33,7 @@ TEST(Threads, AudioStateAndWindowRunSideBySide)
     ElectricPianoAudioProcessor processor;
     processor.addListener(&host);
     Performance(48000.0, 128).prepare(processor);
-    const std::unique_ptr<juce::AudioProcessorEditor> editor(processor.createEditorIfNeeded());
+    ElectricPianoAudioProcessorEditor editor(processor);
 
     std::atomic<int> blocksPlayed{0}, statesRestored{0};
 
@@ -69,7 +70,7 @@ TEST(Threads, AudioStateAndWindowRunSideBySide)
         });
 
     Chaos chaos(processor, 4);
-    for (int round = 0; round < 25 || blocksPlayed < 500 || statesRestored < 100; ++round)
+    for (int round = 0; round < 100 || blocksPlayed < 500 || statesRestored < 100; ++round)
     {
         for (int i = 0; i < 8; ++i)
             chaos.choose();
@@ -80,8 +81,10 @@ TEST(Threads, AudioStateAndWindowRunSideBySide)
         EXPECT_TRUE(processor.presetLibrary.savePreset(state, "Live",
                                                        processor.presetLibrary.getBanks().back().index));
 
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
-        editor->createComponentSnapshot({0, 0, 300, 60});
+        // Not through the message loop: drawing a piano for every state takes minutes under the sanitizer.
+        editor.timerCallback();
+        if (round == 30 || round == 60)
+            processor.dispatchPendingMessages();
     }
 }
 

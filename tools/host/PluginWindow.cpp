@@ -2,6 +2,14 @@
 
 #include "host/Snapshot.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// JUCE's VST2 hosting never frees the list in which it looks for the plug-in's X11 window.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:XQueryTree";
+}
+#endif
+
 namespace velvane
 {
 namespace
