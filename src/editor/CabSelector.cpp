@@ -3,6 +3,7 @@
 #include "core/ElectricPianoAudioProcessor.h"
 #include "editor/PianoUISetup.h"
 #include "kit/Drawing.h"
+#include "resources/EmbeddedResources.h"
 
 namespace velvane
 {
@@ -11,7 +12,6 @@ namespace
 
 // The processor counts its cabinets as the pictures are listed: each size in mono, then in stereo.
 constexpr int variantsPerSize = 2;
-constexpr std::array sizeNames{"Small", "Medium", "Large", "HIFI", "Toy"};
 constexpr std::array cabinetImageNames{"cab_sm_mono.png",   "cab_sm_stereo.png",   "cab_md_mono.png",
                                        "cab_md_stereo.png", "cab_lg_mono.png",     "cab_lg_stereo.png",
                                        "cab_hifi_mono.png", "cab_hifi_stereo.png", "cab_toy_mono.png",
@@ -41,7 +41,7 @@ void CabSelector::build(AssetArchive& newArchive, juce::Component* editor, MVPar
     processor = newProcessor;
     const ControlBuilder builder{*archive, delegate};
 
-    PianoUISetup::buildNiceList(*archive, sizeList, sizeButton, sizeNames, this, editor, this, true);
+    PianoUISetup::buildNiceList(*archive, sizeList, sizeButton, cabinetSizeNames, this, editor, this, true);
     sizeButton.setBounds(layout::sizeButton);
 
     builder.bypassSwitch(bypassToggle, Parameter::cabinetBypass, "toggle_cab");

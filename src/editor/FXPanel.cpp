@@ -3,15 +3,12 @@
 #include "core/ElectricPianoAudioProcessor.h"
 #include "editor/PianoUISetup.h"
 #include "kit/Drawing.h"
+#include "resources/EmbeddedResources.h"
 
 namespace velvane
 {
 namespace
 {
-
-constexpr std::array reverbCharacterNames{"Normal", "Warm", "Cold", "Bright", "Boomy", "Dark"};
-constexpr std::array roomTypeNames{"Studio",      "Booth",       "Small Booth",
-                                   "Bright Room", "Home Office", "Large Room"};
 
 const juce::Colour roomWidthColour{0xff5e8ad7};
 

@@ -35,4 +35,10 @@ inline constexpr std::array cabinetResources{
 inline constexpr std::array roomResources{"studio_wav",      "booth_wav",       "small_booth_wav",
                                           "bright_room_wav", "home_office_wav", "large_room_wav"};
 
+// What the window and the presets' recipes call them. A cabinet size has a mono and a stereo entry.
+inline constexpr std::array reverbCharacterNames{"Normal", "Warm", "Cold", "Bright", "Boomy", "Dark"};
+inline constexpr std::array cabinetSizeNames{"Small", "Medium", "Large", "HIFI", "Toy"};
+inline constexpr std::array roomTypeNames{"Studio",      "Booth",       "Small Booth",
+                                          "Bright Room", "Home Office", "Large Room"};
+
 } // namespace velvane

@@ -28,6 +28,11 @@ double loudnessDb(Recording recording)
     return toDb(std::sqrt(power));
 }
 
+double stereoPeakOf(const Recording& recording)
+{
+    return std::max(peakOf(recording.left), peakOf(recording.right));
+}
+
 class FactoryPresets : public testing::Test
 {
 protected:
@@ -62,8 +67,10 @@ TEST_F(FactoryPresets, PlayTheDemoAsLoudlyAsVintageClean)
     forEachPreset(
         [&](const juce::String& name)
         {
-            const double loudness =
-                loudnessDb(Performance(rate).song(demo).play(processor, demo.lengthSeconds()));
+            const auto recording = Performance(rate).song(demo).play(processor, demo.lengthSeconds());
+            EXPECT_LT(stereoPeakOf(recording), 1.0) << name;
+
+            const double loudness = loudnessDb(recording);
             reference = reference.value_or(loudness);
             EXPECT_NEAR(loudness, *reference, 3.0) << name;
         });
@@ -103,7 +110,7 @@ TEST_F(FactoryPresets, KeepTenNotesAtFullForceBelowFullScale)
         [&](const juce::String& name)
         {
             const auto recording = performance.play(processor, start + chordSeconds);
-            EXPECT_LT(std::max(peakOf(recording.left), peakOf(recording.right)), 1.0) << name;
+            EXPECT_LT(stereoPeakOf(recording), 1.0) << name;
         });
 }
 

@@ -1,20 +1,29 @@
 #include "content/sound/PresetRecipe.h"
 
+#include "resources/EmbeddedResources.h"
+
 namespace velvane
 {
 namespace
 {
 
-const juce::StringArray reverbNames{"Normal", "Warm", "Cold", "Bright", "Boomy", "Dark"};
-const juce::StringArray roomNames{"Studio",      "Booth",       "Small Booth",
-                                  "Bright Room", "Home Office", "Large Room"};
-const juce::StringArray cabinetNames{"Small mono", "Small stereo", "Medium mono", "Medium stereo",
-                                     "Large mono", "Large stereo", "HIFI mono",   "HIFI stereo",
-                                     "Toy mono",   "Toy stereo"};
 const juce::StringArray syncNames{"free",          "half",   "dotted quarter", "quarter",
                                   "dotted eighth", "eighth", "eighth triplet", "sixteenth"};
 
 constexpr const char* bypassSuffix = " Bypass";
+
+juce::StringArray listOf(std::span<const char* const> names)
+{
+    return {names.data(), static_cast<int>(names.size())};
+}
+
+juce::StringArray cabinetNames()
+{
+    juce::StringArray names;
+    for (const juce::String size : cabinetSizeNames)
+        names.addArray({size + " mono", size + " stereo"});
+    return names;
+}
 
 /** The position in `names` of the line's text; without the line, the first. */
 int choose(const RecipeSection& section, const char* line, const juce::StringArray& names)
@@ -44,8 +53,7 @@ float readValue(const RecipeSection& section, const ParameterSpec& spec)
         return spec.defaultValue;
 
     if (spec.kind == ParameterKind::choice)
-        return static_cast<float>(
-            choose(section, spec.name, {spec.choiceTexts.data(), static_cast<int>(spec.choiceTexts.size())}));
+        return static_cast<float>(choose(section, spec.name, listOf(spec.choiceTexts)));
 
     if (spec.index == indexOf(Parameter::delaySync))
         return static_cast<float>(choose(section, spec.name, syncNames)) /
@@ -68,9 +76,9 @@ StateBlob readPreset(const RecipeSection& section, const juce::StringArray& pian
                            { return toNormalised(spec, readValue(section, spec)); });
 
     state.pianoId = pianoTitles[choose(section, "Piano", pianoTitles)].hashCode();
-    state.reverbIndex = choose(section, "Reverb", reverbNames);
-    state.cabinetIndex = choose(section, "Cabinet", cabinetNames);
-    state.roomIndex = choose(section, "Room", roomNames);
+    state.reverbIndex = choose(section, "Reverb", listOf(reverbCharacterNames));
+    state.cabinetIndex = choose(section, "Cabinet", cabinetNames());
+    state.roomIndex = choose(section, "Room", listOf(roomTypeNames));
 
     section.requireAllRead();
     return state;
