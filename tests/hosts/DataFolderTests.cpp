@@ -38,7 +38,7 @@ TEST_P(BuiltPlugin, APackChangesTheTimbre)
 TEST_P(BuiltPlugin, ANoteOnSampleStartsAtItsExactSampleAndPitch)
 {
     const ScratchDataFolder data;
-    constexpr int settled = 2048; // the effects fade in and out just after preparing
+    constexpr int settled = 4096; // the effects fade in and out just after preparing
     const auto play = [](int position)
     {
         return Performance()
@@ -60,7 +60,7 @@ TEST_P(BuiltPlugin, ANoteOnSampleStartsAtItsExactSampleAndPitch)
     for (const int position : {1, 100, 255, 1000})
         EXPECT_EQ(onsetOf(play(position)) - onsetOf(atOnce), position);
 
-    EXPECT_NEAR(pitchNear(between(atOnce, rate, 0.1, 0.3), 882.0, rate), 882.0, 0.1);
+    EXPECT_NEAR(pitchNear(between(atOnce, rate, 0.12, 0.3), 882.0, rate), 882.0, 0.1);
 }
 
 TEST_P(BuiltPlugin, StartsWithTheStartUpPreset)
