@@ -32,13 +32,13 @@ void sampleLayer(benchmark::State& state)
     }
 
     juce::AudioBuffer<float> buffer(1, blockSize);
-    for (auto _ : state)
-    {
-        buffer.clear();
-        layer.processNoteOns(buffer.getArrayOfWritePointers(), 1, midi, blockSize, synth);
-        midi.clear();
-    }
-    reportLoad(state);
+    runBlocks(state,
+              [&]
+              {
+                  buffer.clear();
+                  layer.processNoteOns(buffer.getArrayOfWritePointers(), 1, midi, blockSize, synth);
+                  midi.clear();
+              });
 }
 
 BENCHMARK(sampleLayer)->Name("stage/key noises, 64 players");

@@ -51,7 +51,12 @@ void openAndPaint(benchmark::State& state)
 {
     const auto processor = makeInstance();
     for (auto _ : state)
-        openWindow(*processor);
+    {
+        auto editor = openWindow(*processor);
+        state.PauseTiming();
+        editor = nullptr;
+        state.ResumeTiming();
+    }
 }
 
 void keepOpen(benchmark::State& state)
@@ -91,9 +96,9 @@ BENCHMARK(constructAndPrepare)
     ->Arg(1)
     ->Iterations(8)
     ->Unit(ms);
-BENCHMARK(openAndPaint)->Name("window/open and close, first")->Iterations(1)->Unit(ms);
-BENCHMARK(openAndPaint)->Name("window/open and close, again")->Iterations(5)->Unit(ms);
-BENCHMARK(keepOpen)->Name("window/open")->ArgName("playing")->Arg(0)->Arg(1)->Iterations(1)->Unit(ms);
+BENCHMARK(openAndPaint)->Name("window/open and paint, first")->Iterations(1)->Unit(ms);
+BENCHMARK(openAndPaint)->Name("window/open and paint, again")->Iterations(5)->Unit(ms);
+BENCHMARK(keepOpen)->Name("window/kept open")->ArgName("playing")->Arg(0)->Arg(1)->Iterations(1)->Unit(ms);
 
 } // namespace
 } // namespace velvane::bench
