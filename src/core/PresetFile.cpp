@@ -24,7 +24,7 @@ std::optional<ByteView> findPresetState(ByteView file)
 
     WordReader(file).readOver(header);
     if (header.manufacturerCode != ours.manufacturerCode)
-        return file.size() == headerlessPresetBytes ? std::optional(file) : std::nullopt;
+        return file.size() == rawPresetSize ? std::optional(file) : std::nullopt;
 
     if (header.pluginCode != ours.pluginCode || header.fileLength != file.size())
         return std::nullopt;

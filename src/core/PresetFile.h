@@ -14,7 +14,7 @@ namespace velvane
 inline constexpr const char* presetFileExtension = "velvanepreset";
 
 /** A file of exactly this size may do without the header. */
-inline constexpr size_t headerlessPresetBytes = 4919;
+inline constexpr size_t rawPresetSize = 4919;
 
 struct PresetFileHeader
 {

@@ -108,7 +108,7 @@ TEST(DriveCurves, AreReadFromTheirPlaceAndStartStraight)
     EXPECT_NEAR(curves.shape(2, 50.9f / 65534.0f)[1], 0.1f, 1e-6f);
     EXPECT_NEAR(curves.shape(1, -5000.5f / 65534.0f)[0], -0.125f, 1e-4f);
     EXPECT_EQ(curves.shape(3, 1e30f)[3], 0.7f);
-    EXPECT_FLOAT_EQ(curves.bandTrimsDb[3][0], -3.0f);
+    EXPECT_FLOAT_EQ(curves.bandTrims[3][0], -3.0f);
 
     EXPECT_NEAR(DriveCurves(bytes.first(100)).shape(2, 0.4f)[1], 0.4f, 1e-4f);
 }

@@ -52,7 +52,7 @@ DriveCurves::DriveCurves(ResourceBytes packed) : transferTables(numEntries)
         const auto table = std::span(transferTables).subspan(group * entriesPerTable, entriesPerTable);
         straighten(table, straightEntries, laneNumbers >= 0.0f);
         straighten(table, straightEntriesOfLowBands[group], equal(laneNumbers, 0.0f));
-        bandTrimsDb[group] = dbPerTrimUnit * transferTables[numTableEntries + group];
+        bandTrims[group] = dbPerTrimUnit * transferTables[numTableEntries + group];
     }
 }
 

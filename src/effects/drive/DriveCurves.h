@@ -27,7 +27,7 @@ public:
         return select(x < 0.0f, -magnitude, magnitude);
     }
 
-    BandGroups bandTrimsDb;
+    BandGroups bandTrims; // dB
 
 private:
     std::vector<Float4> transferTables;

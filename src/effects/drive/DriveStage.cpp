@@ -114,7 +114,7 @@ void DriveStage::updateBandGains()
     const auto lowRegionWeights = groupBands(driveRegionWeights[0]);
     for (size_t group = 0; group < numBandGroups; ++group)
     {
-        const Float4 trimDb = curves.bandTrimsDb[group];
+        const Float4 trimDb = curves.bandTrims[group];
         const Float4 levelDb = lowRegionWeights[group] * appliedLowRegionLevelDb;
         bandInputGains[group] = dbToGain4(driveDb[group] - trimDb);
         bandOutputGains[group] = dbToGain4(trimDb + levelDb - regionDriveTakenBack * driveDb[group]);
