@@ -118,7 +118,8 @@ void ElectricPianoAudioProcessor::designVoicingFilters()
     const auto& bands = pianoModel.sampleEq;
     layerEq.setCoefficients(designFourBandEq(currentSampleRate, lanesOf(bands, &VoicingBand::frequencyHz),
                                              lanesOf(bands, &VoicingBand::q),
-                                             lanesOf(bands, &VoicingBand::gain)));
+                                             lanesOf(bands, &VoicingBand::gain))
+                                .stableOrFlat());
     preDrivePeak.setCoefficients(designVoicingPeak(currentSampleRate, pianoModel.voicingPeakA));
     postDrivePeak.setCoefficients(designVoicingPeak(currentSampleRate, pianoModel.voicingPeakB));
 }

@@ -89,6 +89,14 @@ struct Biquad4Coefficients
         a1 = rawA1 * scale;
         a2 = rawA2 * scale;
     }
+
+    /** As for one channel, lane by lane. */
+    Biquad4Coefficients stableOrFlat() const
+    {
+        const Mask4 stable = (abs(a2) < 1.0f) & (abs(a1) - 1.0f < a2);
+        return {select(stable, b0, 1.0f), where(stable, b1), where(stable, b2), 1.0f,
+                where(stable, a1),        where(stable, a2)};
+    }
 };
 
 struct Biquad4Filter

@@ -84,6 +84,29 @@ TEST(Biquad, FrequenciesAboveHalfTheRateAreHeldBelowIt)
     EXPECT_NEAR(gainDb(designHighPass(rate4, 30000), limitHz), -3.01, 0.05);
 }
 
+TEST(Biquad, ADesignThatRoundingMakesUnstableCanBeMadeFlat)
+{
+    const auto ringing = [](const Biquad4Coefficients& coefficients)
+    {
+        Biquad4Filter filter;
+        filter.setCoefficients(coefficients);
+        filter.z1 = 1e-6f;
+        for (int i = 0; i < 200000; ++i)
+            filter.processSample(0.0f);
+        return abs(filter.z1);
+    };
+
+    bool anyRanAway = false;
+    for (float hz = 2.0f; hz < 30.0f; hz += 1.0f)
+    {
+        const auto eq = designFourBandEq(192000.0f, hz, 0.7f, {2.0f, 2.0f, 0.25f, 1e-4f});
+        anyRanAway = anyRanAway || !(ringing(eq) < 1.0f).all();
+        EXPECT_TRUE((ringing(eq.stableOrFlat()) < 1.0f).all()) << hz;
+    }
+    EXPECT_TRUE(anyRanAway);
+    EXPECT_NEAR(gainDb(designPeak(Float4(rate), 100, 2, 4).stableOrFlat(), 100), 12.04, 0.05);
+}
+
 TEST(Biquad, TinyAndInvalidOutputsBecomeZero)
 {
     BiquadFilter filter;
