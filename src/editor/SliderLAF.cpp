@@ -32,9 +32,14 @@ void SliderLAF::drawLinearSliderThumb(juce::Graphics& g, int, int y, int, int, f
 
 juce::Label* SliderLAF::createSliderTextBox(juce::Slider& slider)
 {
-    auto* box = LookAndFeel_V2::createSliderTextBox(slider);
-    box->setFont(font);
+    // JUCE's own box gives the colours, but would keep the mouse wheel from the slider.
+    const std::unique_ptr<juce::Label> usual(LookAndFeel_V2::createSliderTextBox(slider));
+    auto* box = new juce::Label();
+    usual->copyAllExplicitColoursTo(*box);
     box->removeColour(juce::Label::outlineColourId);
+    box->setJustificationType(juce::Justification::centred);
+    box->setKeyboardType(juce::TextInputTarget::decimalKeyboard);
+    box->setFont(font);
     return box;
 }
 
