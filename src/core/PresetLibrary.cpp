@@ -238,17 +238,21 @@ std::unique_ptr<juce::MemoryBlock> PresetLibrary::parsePresetData(const void* da
 bool PresetLibrary::savePreset(const juce::MemoryBlock& state, const juce::String& name, int bankIndex)
 {
     const std::scoped_lock lock(mutex);
-    return isPortableFileName(name) && writePreset(state, withExtension(name), bankIndex);
+    return isPortableFileName(name) && writePreset(state, withExtension(name), bankIndex, false);
 }
 
 bool PresetLibrary::overwritePreset(const juce::MemoryBlock& state, int bankIndex, int presetIndex)
 {
     const std::scoped_lock lock(mutex);
     const auto* preset = presetAt(bankIndex, presetIndex);
-    return preset != nullptr && writePreset(state, fileNameOf(preset->path), bankIndex);
+
+    // It keeps the name that the next session will list it by, or a project could not find it again.
+    const bool isSubBank = bankIndex != banks.back().index;
+    return preset != nullptr && writePreset(state, fileNameOf(preset->path), bankIndex, isSubBank);
 }
 
-bool PresetLibrary::writePreset(const juce::MemoryBlock& state, const juce::String& fileName, int bankIndex)
+bool PresetLibrary::writePreset(const juce::MemoryBlock& state, const juce::String& fileName, int bankIndex,
+                                bool dropPrefixes)
 {
     // A header with no state behind it is no preset, and must not take the place of one.
     const auto* bank = bankAt(bankIndex);
@@ -256,7 +260,7 @@ bool PresetLibrary::writePreset(const juce::MemoryBlock& state, const juce::Stri
         !folders.saveFile(bank->folder, fileName, writePresetFile(state)))
         return false;
 
-    rescanBank(bankIndex, false);
+    rescanBank(bankIndex, dropPrefixes);
     if (const auto* written = findFile(*bank, folders.userRoot.getChildFile(bank->folder + "/" + fileName)))
         current = *written;
     return true;
@@ -275,14 +279,11 @@ bool PresetLibrary::deletePresetFile(int bankIndex, int presetIndex)
 {
     const std::scoped_lock lock(mutex);
     const auto* preset = presetAt(bankIndex, presetIndex);
-    if (preset == nullptr || !preset->writable)
+    if (preset == nullptr || !preset->writable || !juce::File(preset->path).deleteFile())
         return false;
 
     if (current.bankIndex == bankIndex && current.presetIndex == presetIndex)
         current.valid = false;
-
-    if (!juce::File(preset->path).deleteFile())
-        return false;
 
     rescanBank(bankIndex, false);
     return true;

@@ -90,7 +90,8 @@ public:
 private:
     void addBank(bool writable, const juce::String& name, const juce::String& folder, bool dropPrefixes);
     bool findFolder(const PresetBank& bank, juce::String& fullPath) const;
-    bool writePreset(const juce::MemoryBlock& state, const juce::String& fileName, int bankIndex);
+    bool writePreset(const juce::MemoryBlock& state, const juce::String& fileName, int bankIndex,
+                     bool dropPrefixes);
     const PresetBank* bankAt(int bankIndex) const;
     const PresetInfo* presetAt(int bankIndex, int presetIndex) const;
 

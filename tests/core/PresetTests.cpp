@@ -173,7 +173,7 @@ TEST_F(Presets, TheFileThatWasSavedBecomesCurrent)
     EXPECT_FALSE(library.presetFileExists("My.Sound", liveBank));
 
     ASSERT_TRUE(library.overwritePreset(stateWithId(9), liveBank, 1));
-    EXPECT_EQ(current(), "2_Encore 2/1");
+    EXPECT_EQ(current(), "Encore 2/1");
     EXPECT_EQ(data.read("User Presets/1_Live/2_Encore.velvanepreset"), writePresetFile(stateWithId(9)));
 }
 

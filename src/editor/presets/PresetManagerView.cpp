@@ -196,8 +196,7 @@ void PresetManagerView::saveClicked()
         reportFailure(saveFailedText);
 
     // Saving lists the bank anew. Files that came or went meanwhile would leave rows naming other presets.
-    if (std::ssize(presetsOf(shownBank)) != presetList.getNumItems())
-        selectBank(shownBank);
+    selectBank(shownBank);
 }
 
 void PresetManagerView::saveAsClicked()
@@ -233,7 +232,12 @@ bool PresetManagerView::presetNameExists(int bankIndex, const juce::String& name
 bool PresetManagerView::saveAsConfirmed(int bankIndex, const juce::String& name,
                                         const juce::MemoryBlock& state)
 {
-    if (!library.savePreset(state, name, bankIndex))
+    // Overwriting "MySound" means the file that is listed so, even if that is "My.Sound".
+    const auto listed = library.findPresetInfo(name, bankIndex);
+    const bool isListedOnly = listed.valid && !library.presetFileExists(name, bankIndex);
+
+    if (!(isListedOnly ? library.overwritePreset(state, bankIndex, listed.presetIndex)
+                       : library.savePreset(state, name, bankIndex)))
     {
         reportFailure(saveFailedText);
         return false;

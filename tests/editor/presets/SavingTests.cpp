@@ -132,6 +132,19 @@ TEST_F(PresetBrowser, OnlyTheOverwriteButtonReplacesAFile)
     EXPECT_EQ(presets(), "[Late], Warm");
 }
 
+TEST_F(PresetBrowser, OverwritingAListedNameReplacesTheFileBehindIt)
+{
+    addPreset("User Presets/My.Sound", 0.5f);
+    openWindow();
+    openBrowser();
+    press("Save As");
+
+    typeName("MySound");
+    press("Overwrite");
+    EXPECT_EQ(bassIn("User Presets/My.Sound"), 0.125f);
+    EXPECT_EQ(presets(), "[MySound]");
+}
+
 TEST_F(PresetBrowser, GivingUpOnANameSavesNothing)
 {
     openWindow();
@@ -195,6 +208,7 @@ TEST_F(PresetBrowser, SaveOverwritesTheCurrentPresetsOwnFileOrSaysWhyNot)
     EXPECT_EQ(notice(), "");
     EXPECT_EQ(bassIn("User Presets/01_Live/05_Opener"), 0.75f);
     EXPECT_EQ(file.getParentDirectory().getNumberOfChildFiles(juce::File::findFiles), 1);
+    EXPECT_EQ(presets(), "[Opener]"); // as the next session lists it, or a project would lose it
 
     block(file);
     press("Save");
@@ -255,11 +269,14 @@ TEST_F(PresetBrowser, DeletesOnlyFromTheUsersOwnFolderAndOnlyWhenConfirmed)
     EXPECT_FALSE(second.exists());
     EXPECT_EQ(presets(), "First, Third");
 
+    clickOn(row("Third"));
+    openBrowser();
     block(third);
     press("Delete", &row("Third"));
     press("Confirm");
     EXPECT_EQ(notice(), "The preset could not be deleted.");
-    EXPECT_EQ(presets(), "First, Third");
+    EXPECT_EQ(presets(), "First, [Third]");
+    EXPECT_TRUE(processor->presetLibrary.getCurrentPreset().valid);
 }
 
 TEST_F(PresetBrowserWithDialogs, ImportingWhatIsNoPresetChangesNothing)
