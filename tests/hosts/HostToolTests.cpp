@@ -46,7 +46,7 @@ TEST_P(BuiltPlugin, TheHostTakesAScreenshot)
     const auto outcome =
         runHost("screenshot", pluginFile().getFullPathName(), png.getFile().getFullPathName());
     ASSERT_EQ(outcome.exitCode, 0u) << outcome.errors;
-    EXPECT_GT(juce::ImageFileFormat::loadFrom(png.getFile()).getWidth(), 300);
+    EXPECT_EQ(juce::ImageFileFormat::loadFrom(png.getFile()).getBounds().toString(), "0 0 1024 576");
 }
 
 TEST(HostTool, SaysInOneLineWhatItCannotUse)

@@ -15,7 +15,9 @@ namespace velvane
 namespace
 {
 
-constexpr int paintingTimeMs = 1500;
+// Counted in turns of the message loop, so that a busy machine gets longer.
+constexpr int turnsForPainting = 30;
+constexpr int turnMs = 50;
 
 } // namespace
 
@@ -25,17 +27,23 @@ bool PluginWindow::hasDisplay()
 }
 
 PluginWindow::PluginWindow(HostedPlugin& plugin)
-    : juce::DocumentWindow(plugin.instance().getName(), juce::Colours::black, minimiseButton | closeButton)
+    : juce::DocumentWindow(plugin.instance().getName(), juce::Colours::black, minimiseButton | closeButton,
+                           false)
 {
     setUsingNativeTitleBar(true);
     setContentOwned(plugin.instance().createEditorIfNeeded(), true);
     setTopLeftPosition(40, 60);
+
+    // Only now that it has its size, or a late report of the size it had before would shrink it again.
+    addToDesktop();
     setVisible(true);
 }
 
 juce::Image PluginWindow::takeScreenshot()
 {
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(paintingTimeMs);
+    for (int turn = 0; turn < turnsForPainting; ++turn)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(turnMs);
+
     // On Windows the picture comes with a blank margin as large as the window's frame.
     const auto picture = snapshotOf(getWindowHandle());
     return picture.getClippedImage(
