@@ -76,10 +76,13 @@ public:
 private:
     Place zoomed(Place place) const { return place * window.getWidth() / 1024; }
 
+    /** Relative to the window, because JUCE can be late to learn where the window manager has put it. */
     juce::String moveTo(Place place) const
     {
-        const auto point = window.localPointToGlobal(zoomed(place));
-        return "mousemove " + juce::String(point.x) + " " + juce::String(point.y);
+        const auto id = reinterpret_cast<juce::pointer_sized_uint>(window.getWindowHandle());
+        const auto point = zoomed(place);
+        return "mousemove --window " + juce::String(id) + " " + juce::String(point.x) + " " +
+               juce::String(point.y);
     }
 
     PluginWindow window;
