@@ -74,6 +74,16 @@ private:
     }
 };
 
+/** Filters a whole signal in place, starting from rest. */
+template <typename Samples>
+void applyFilter(Samples& samples, const BiquadCoefficients& coefficients)
+{
+    BiquadFilter filter;
+    filter.setCoefficients(coefficients);
+    for (auto& sample : samples)
+        sample = filter.processUnsnapped(static_cast<float>(sample));
+}
+
 struct Biquad4Coefficients
 {
     Float4 b0, b1, b2, a1, a2;

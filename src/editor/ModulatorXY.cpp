@@ -7,8 +7,6 @@ namespace
 
 const juce::Colour crosshairColour{0x33000000};
 
-constexpr int minimumTravel = 60;
-constexpr float fineDragFactor = 0.1f;
 constexpr float dotSize = 4.0f;
 
 /** Wider than the pad, so that the ends of the strokes are cut off square. */
@@ -20,11 +18,6 @@ constexpr float disabledWaveAlpha = 0.5f, secondWaveAlpha = 0.4f;
 float sineOfCycles(float phase)
 {
     return std::sin(juce::MathConstants<float>::twoPi * phase);
-}
-
-float dragged(float value, float distance, int length)
-{
-    return std::clamp(value + distance / static_cast<float>(std::max(minimumTravel, length)), 0.0f, 1.0f);
 }
 
 } // namespace
@@ -109,8 +102,8 @@ void ModulatorXY::mouseDrag(const juce::MouseEvent& event)
     if (event.mods.isAltDown())
         movement *= fineDragFactor;
 
-    xValue = dragged(xValue, movement.x, getWidth());
-    yValue = dragged(yValue, -movement.y, getHeight());
+    xValue = std::clamp(xValue + movement.x / travelFor(getWidth()), 0.0f, 1.0f);
+    yValue = std::clamp(yValue - movement.y / travelFor(getHeight()), 0.0f, 1.0f);
     reportValues();
     repaint();
 }

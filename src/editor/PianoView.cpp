@@ -2,6 +2,8 @@
 
 #include "kit/Drawing.h"
 
+#include <juce_audio_basics/juce_audio_basics.h>
+
 namespace velvane
 {
 namespace
@@ -15,11 +17,7 @@ constexpr juce::Point<float> firstKeyCorner{1.0f, 2.0f};
 /** From the left edge of the octave's C. A black key lies across the gap between two white ones. */
 constexpr std::array<float, notesPerOctave> keyOffsets{0, 3, 5, 8, 10, 15, 18, 20, 23, 25, 28, 30};
 
-bool isBlack(int note)
-{
-    const int pitch = note % notesPerOctave;
-    return pitch == 1 || pitch == 3 || pitch == 6 || pitch == 8 || pitch == 10;
-}
+constexpr auto isBlack = juce::MidiMessage::isMidiNoteBlack;
 
 /** The white keys, then the black ones that lie on top of them. */
 template <typename Function>

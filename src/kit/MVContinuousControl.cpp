@@ -5,8 +5,6 @@ namespace velvane
 namespace
 {
 
-constexpr int minTravelPixels = 60;
-constexpr float fineDragFactor = 0.1f;
 constexpr double wheelStep = 0.2, fineWheelStep = 0.02;
 
 } // namespace
@@ -46,11 +44,6 @@ void MVContinuousControl::mouseWheelMove(const juce::MouseEvent& event, const ju
     if (isEnabled())
         changeValue(
             static_cast<float>(value + wheel.deltaY * (event.mods.isAltDown() ? fineWheelStep : wheelStep)));
-}
-
-float MVContinuousControl::travelFor(int length)
-{
-    return static_cast<float>(std::max(minTravelPixels, length));
 }
 
 } // namespace velvane

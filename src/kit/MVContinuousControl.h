@@ -21,9 +21,6 @@ public:
 protected:
     virtual float valueChangeFor(juce::Point<float> movement) const = 0;
 
-    /** The pixels of drag that stand for a control's length: a tiny control must not be twitchy. */
-    static float travelFor(int length);
-
 private:
     juce::Point<int> lastMousePosition;
 };

@@ -7,7 +7,6 @@ namespace velvane
 namespace
 {
 
-constexpr int scrollThresholdPixels = 2;
 constexpr juce::uint8 disabledTextAlpha = 0x66;
 
 juce::Justification justificationFor(Placement placement)
@@ -24,22 +23,10 @@ MVListItem::MVListItem(const juce::String& itemText, const ListItemStyle& style,
 {
 }
 
-void MVListItem::mouseDown(const juce::MouseEvent& event)
-{
-    parentYAtMouseDown = getParentY();
-    MVPressable::mouseDown(event);
-}
-
 void MVListItem::released(juce::Point<int> position)
 {
-    const bool hasScrolled = std::abs(getParentY() - parentYAtMouseDown) >= scrollThresholdPixels;
-    if (getLocalBounds().contains(position) && !selected && !hasScrolled && delegate != nullptr)
+    if (isClick(position) && !selected && delegate != nullptr)
         delegate->listItemClicked(this);
-}
-
-int MVListItem::getParentY() const
-{
-    return getParentComponent() == nullptr ? 0 : getParentComponent()->getY();
 }
 
 juce::Colour MVListItem::getTextColour() const

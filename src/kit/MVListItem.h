@@ -8,7 +8,7 @@
 namespace velvane
 {
 
-class MVListItem : public MVPressable, public ListItemStyle
+class MVListItem : public MVPressableRow, public ListItemStyle
 {
 public:
     class Delegate
@@ -23,7 +23,6 @@ public:
     /** Null if there is none. */
     virtual const juce::Image* getIcon() const { return icon.isValid() ? &icon : nullptr; }
 
-    void mouseDown(const juce::MouseEvent& event) override;
     void paint(juce::Graphics& g) override;
 
     juce::String text;
@@ -36,10 +35,7 @@ public:
 private:
     bool takesClicks() const override { return isEnabled(); }
     void released(juce::Point<int> position) override;
-    int getParentY() const;
     juce::Colour getTextColour() const;
-
-    int parentYAtMouseDown = 0;
 };
 
 } // namespace velvane

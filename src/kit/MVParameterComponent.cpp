@@ -49,6 +49,12 @@ void MVParameterComponent::mouseExit(const juce::MouseEvent&)
         delegate->parameterMouseExit(this, parameterIndex);
 }
 
+float MVParameterComponent::travelFor(int length)
+{
+    constexpr int minTravelPixels = 60;
+    return static_cast<float>(std::max(minTravelPixels, length));
+}
+
 void MVParameterComponent::beginGesture(int index)
 {
     if (std::ranges::count(gestureIndices, index) > 0)

@@ -36,6 +36,11 @@ public:
     void mouseExit(const juce::MouseEvent&) override;
 
 protected:
+    static constexpr float fineDragFactor = 0.1f; // while Alt is held
+
+    /** The pixels of drag that stand for a control's length: a tiny control must not be twitchy. */
+    static float travelFor(int length);
+
     /** Brings the picture in line with `value`. */
     virtual void showValue() { repaint(); }
 

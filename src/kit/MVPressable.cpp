@@ -27,4 +27,22 @@ bool MVPressable::touches(juce::Point<int> position) const
     return juce::Rectangle(getWidth() + 1, getHeight() + 1).contains(position);
 }
 
+void MVPressableRow::mouseDown(const juce::MouseEvent& event)
+{
+    parentYAtMouseDown = getParentY();
+    MVPressable::mouseDown(event);
+}
+
+bool MVPressableRow::isClick(juce::Point<int> releasePosition) const
+{
+    constexpr int scrollThresholdPixels = 2;
+    return getLocalBounds().contains(releasePosition) &&
+           std::abs(getParentY() - parentYAtMouseDown) < scrollThresholdPixels;
+}
+
+int MVPressableRow::getParentY() const
+{
+    return getParentComponent() == nullptr ? 0 : getParentComponent()->getY();
+}
+
 } // namespace velvane

@@ -26,4 +26,19 @@ protected:
     bool touches(juce::Point<int> position) const;
 };
 
+/** A row of a list. When the list moves between press and release, it is being scrolled, not clicked. */
+class MVPressableRow : public MVPressable
+{
+public:
+    void mouseDown(const juce::MouseEvent& event) override;
+
+protected:
+    bool isClick(juce::Point<int> releasePosition) const;
+
+private:
+    int getParentY() const;
+
+    int parentYAtMouseDown = 0;
+};
+
 } // namespace velvane

@@ -70,12 +70,7 @@ double clickDb(PianoBench& bench, int key, int velocity)
     const double notePeak = peakOf(treble);
 
     for (int pass = 0; pass < 4; ++pass)
-    {
-        BiquadFilter filter;
-        filter.setCoefficients(designHighPass(rate, trebleHz));
-        for (float& sample : treble)
-            sample = filter.processUnsnapped(sample);
-    }
+        applyFilter(treble, designHighPass(rate, trebleHz));
 
     const auto peak = [&](double from, double to)
     { return peakOf(between(treble, rate, std::max(from, 0.0), to)); };

@@ -18,11 +18,8 @@ double loudnessDb(Recording recording)
     double power = 0.0;
     for (auto* channel : {&recording.left, &recording.right})
     {
-        BiquadFilter shelf, highPass;
-        shelf.setCoefficients(designHighShelf(rate, 1500.0, 0.707, 1.585f));
-        highPass.setCoefficients(designHighPass(rate, 55.0));
-        for (float& sample : *channel)
-            sample = highPass.processUnsnapped(shelf.processUnsnapped(sample));
+        applyFilter(*channel, designHighShelf(rate, 1500.0, 0.707, 1.585f));
+        applyFilter(*channel, designHighPass(rate, 55.0));
         power += std::pow(rmsOf(*channel), 2.0);
     }
     return toDb(std::sqrt(power));

@@ -1,6 +1,7 @@
 #include "core/ElectricPianoAudioProcessor.h"
 #include "support/Fixtures.h"
 #include "support/Performance.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -189,13 +190,11 @@ juce::MemoryBlock smallInstrument()
 
 juce::MemoryBlock illustratedPack()
 {
-    juce::MemoryOutputStream png;
-    juce::PNGImageFormat().writeImageToStream(juce::Image(juce::Image::ARGB, 4, 4, true), png);
     return ArchiveWriter()
         .addText("index.json",
                  R"({"Global": {"title": "Frail", "piano": "m", "imageTitle": "p", "fontSize": 20.5,
                                               "primary": "ff102030"}, "Bass": {"front": "p", "offsetX": 100}})")
-        .add("p", png.getMemoryBlock())
+        .add("p", pngOf(plainPicture(4, 4, {})))
         .add("m", writeModelBlob({}))
         .toBlock();
 }

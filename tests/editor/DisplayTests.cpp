@@ -270,9 +270,7 @@ protected:
 
         void writePicture(const juce::String& name, int width, int height, juce::Colour colour) const
         {
-            juce::MemoryOutputStream png;
-            juce::PNGImageFormat().writeImageToStream(plainPicture(width, height, colour), png);
-            write("Pianos/" + name, png.getMemoryBlock());
+            write("Pianos/" + name, pngOf(plainPicture(width, height, colour)));
         }
     };
 

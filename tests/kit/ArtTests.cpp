@@ -15,13 +15,6 @@ using namespace test;
 using juce::Colours::blue, juce::Colours::lime, juce::Colours::red;
 using Area = juce::Rectangle<int>;
 
-juce::MemoryBlock pngOf(const juce::Image& picture)
-{
-    juce::MemoryOutputStream stream;
-    juce::PNGImageFormat().writeImageToStream(picture, stream);
-    return stream.getMemoryBlock();
-}
-
 juce::MemoryBlock fontBytes(const juce::String& name)
 {
     juce::MemoryBlock bytes;

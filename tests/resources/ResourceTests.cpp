@@ -27,12 +27,7 @@ Signal octaveAround(double hz, Signal signal, double sampleRate)
 {
     for (const auto& design : {designHighPass(sampleRate, hz / 1.4), designLowPass(sampleRate, hz * 1.4)})
         for (int pass = 0; pass < 3; ++pass)
-        {
-            BiquadFilter filter;
-            filter.setCoefficients(design);
-            std::ranges::transform(signal, signal.begin(),
-                                   [&](float x) { return filter.processUnsnapped(x); });
-        }
+            applyFilter(signal, design);
     return signal;
 }
 

@@ -32,6 +32,13 @@ inline juce::Image plainPicture(int width, int height, juce::Colour colour)
     return picture;
 }
 
+inline juce::MemoryBlock pngOf(const juce::Image& picture)
+{
+    juce::MemoryOutputStream stream;
+    juce::PNGImageFormat().writeImageToStream(picture, stream);
+    return stream.getMemoryBlock();
+}
+
 inline juce::Image snapshotOf(juce::Component& component)
 {
     return component.createComponentSnapshot(component.getLocalBounds());

@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/Pictures.h"
 #include "voice/InstrumentArchive.h"
 #include "voice/PianoLibrary.h"
 
@@ -21,13 +22,6 @@ juce::MemoryBlock withWord(juce::MemoryBlock bytes, int offset, uint32_t word)
 {
     bytes.copyFrom(&word, offset, sizeof word);
     return bytes;
-}
-
-juce::MemoryBlock pngOfWidth(int width)
-{
-    juce::MemoryOutputStream png;
-    juce::PNGImageFormat().writeImageToStream(juce::Image(juce::Image::ARGB, width, 1, true), png);
-    return png.getMemoryBlock();
 }
 
 PianoLibrary scan(const ScratchDataFolder& data)
@@ -140,7 +134,7 @@ TEST(PianoLibrary, ReadsEveryPropertyOfAnIndex)
         "Treble": {"type": "dial", "front": "missing", "back": "index.json"},
         "Output": {"type": "slider_horizontal"}})");
     for (int width = 1; width <= 8; ++width)
-        pack.add(juce::String(width), pngOfWidth(width));
+        pack.add(juce::String(width), pngOf(plainPicture(width, 1, {})));
 
     const ScratchDataFolder data;
     data.write("Pianos/a.pno", pack.toBlock());

@@ -16,9 +16,6 @@ constexpr float fontHeight = 13.0f;
 constexpr int nameIndent = 5;
 constexpr int deleteButtonWidth = 20;
 
-// A list that moves this far between press and release is being scrolled, not clicked.
-constexpr int scrollThreshold = 2;
-
 } // namespace
 
 PMList::Item::Item(const juce::String& name, int rowIndex, bool isUserOwned, PMListItemDelegate& list,
@@ -40,16 +37,9 @@ void PMList::Item::setSelected(bool shouldBeSelected)
         repaint();
 }
 
-void PMList::Item::mouseDown(const juce::MouseEvent& event)
-{
-    pressListY = getParentComponent()->getY();
-    MVPressable::mouseDown(event);
-}
-
 void PMList::Item::released(juce::Point<int> position)
 {
-    const bool scrolled = std::abs(getParentComponent()->getY() - pressListY) >= scrollThreshold;
-    if (getLocalBounds().contains(position) && !selected && !scrolled)
+    if (isClick(position) && !selected)
         delegate.itemClicked(index);
 }
 

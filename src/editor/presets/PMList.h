@@ -37,7 +37,7 @@ public:
         virtual void listItemButtonClicked(Kind listKind, int index) = 0;
     };
 
-    class Item final : public MVPressable, private PMSimpleButton::Delegate
+    class Item final : public MVPressableRow, private PMSimpleButton::Delegate
     {
     public:
         /** A row that the user owns has a delete button. */
@@ -48,7 +48,6 @@ public:
         bool isSelected() const { return selected; }
         void setSelected(bool shouldBeSelected);
 
-        void mouseDown(const juce::MouseEvent& event) override;
         void paint(juce::Graphics& g) override;
         void resized() override;
 
@@ -61,7 +60,6 @@ public:
         const int index;
         const bool userOwned;
         bool selected = false;
-        int pressListY = 0;
         PMSimpleButton deleteButton{"Delete"};
     };
 

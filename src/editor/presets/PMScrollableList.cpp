@@ -6,28 +6,21 @@ namespace velvane
 namespace
 {
 
-const juce::Colour trackColour{0xff4e4e4e};
-const juce::Colour thumbColour{0xffcccccc};
+const juce::Colour barTrackColour{0xff4e4e4e};
+const juce::Colour barThumbColour{0xffcccccc};
 
 constexpr int barThickness = 4;
-constexpr int barEndGap = 2;
 constexpr float barCornerRadius = 2.0f;
 constexpr int listRightMargin = 8;
 constexpr int shortListBottomMargin = 5;
 
 } // namespace
 
-void ScrollerLookAndFeel::drawScrollbar(juce::Graphics& g, juce::ScrollBar&, int, int, int width, int height,
-                                        bool, int thumbStart, int thumbSize, bool, bool)
+ScrollerLookAndFeel::ScrollerLookAndFeel()
 {
-    const auto fillBar = [&](juce::Colour colour, int top, int length)
-    {
-        g.setColour(colour);
-        g.fillRoundedRectangle(juce::Rectangle(0, top, width, length - barEndGap).toFloat(), barCornerRadius);
-    };
-
-    fillBar(trackColour, 0, height);
-    fillBar(thumbColour, thumbStart, thumbSize);
+    trackColour = barTrackColour;
+    thumbColour = barThumbColour;
+    cornerRadius = barCornerRadius;
 }
 
 PMScrollableList::PMScrollableList()

@@ -3,15 +3,15 @@
 // Scrolls a PMList up and down beside a thin bar. Call refreshContent whenever the list's rows change.
 
 #include "editor/presets/PMList.h"
+#include "kit/MVScrollableListView.h"
 
 namespace velvane
 {
 
-class ScrollerLookAndFeel final : public juce::LookAndFeel_V4
+class ScrollerLookAndFeel final : public MVScrollableListView::LAF
 {
 public:
-    void drawScrollbar(juce::Graphics& g, juce::ScrollBar&, int x, int y, int width, int height,
-                       bool vertical, int thumbStart, int thumbSize, bool mouseOver, bool mouseDown) override;
+    ScrollerLookAndFeel();
 };
 
 class PMScrollableList final : public juce::Viewport

@@ -37,14 +37,6 @@ double sineAt(double hz, size_t frame)
     return std::sin(2.0 * halfTurn * hz * static_cast<double>(frame) / KeyNoise::sampleRate);
 }
 
-void filter(std::vector<double>& samples, const BiquadCoefficients& coefficients)
-{
-    BiquadFilter biquad;
-    biquad.setCoefficients(coefficients);
-    for (double& sample : samples)
-        sample = biquad.processUnsnapped(static_cast<float>(sample));
-}
-
 /** Gives the samples the power of a full-scale sine. */
 void normalise(std::vector<double>& samples)
 {
@@ -93,9 +85,9 @@ std::vector<double> KeyNoise::Part::source(int key, size_t length, juce::Random&
     for (size_t i = 0; i < length; ++i)
         samples[i] = (2.0 * random.nextDouble() - 1.0) * std::pow(0.5 + 0.5 * sineAt(keyHz, i), rattle);
 
-    filter(samples, designHighPass(sampleRate, lowHz));
-    filter(samples, designLowPass(sampleRate, highHz));
-    filter(samples, designLowPass(sampleRate, highHz));
+    applyFilter(samples, designHighPass(sampleRate, lowHz));
+    applyFilter(samples, designLowPass(sampleRate, highHz));
+    applyFilter(samples, designLowPass(sampleRate, highHz));
     normalise(samples);
     return samples;
 }

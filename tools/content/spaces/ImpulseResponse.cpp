@@ -52,14 +52,6 @@ size_t WavLayout::numFrames() const
                                (numChannels * bytesPerSample));
 }
 
-void applyFilter(Response& response, const BiquadCoefficients& coefficients)
-{
-    BiquadFilter filter;
-    filter.setCoefficients(coefficients);
-    for (float& sample : response)
-        sample = filter.processUnsnapped(sample);
-}
-
 juce::MemoryBlock writeImpulseResponse(const StereoResponse& response, const WavLayout& layout)
 {
     float peak = 0.0f;

@@ -2,8 +2,6 @@
 
 // A stereo impulse response on its way to a WAV file of a given size.
 
-#include "dsp/Biquad.h"
-
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -24,8 +22,6 @@ struct WavLayout
     int sampleRate;
     int bytesPerSample;
 };
-
-void applyFilter(Response& response, const BiquadCoefficients& coefficients);
 
 /** Fades the end to zero, scales the peak to just under full scale, and pads the file to its size. */
 juce::MemoryBlock writeImpulseResponse(const StereoResponse& response, const WavLayout& layout);
