@@ -2,6 +2,8 @@
 
 #include "resources/EmbeddedResources.h"
 
+#include <cstdio>
+
 namespace velvane
 {
 namespace
@@ -28,6 +30,9 @@ ElectricPianoAudioProcessor::ElectricPianoAudioProcessor()
     detuneAtRandom(loadedPianoModel);
     pianoModel = loadedPianoModel;
 
+    for (const char* name : cabinetResources)
+        if (findEmbeddedResource(name).empty())
+            std::printf("FEL: %s\n", name);
     cabinetStage.loadImpulseResponses(cabinetResources);
     roomStage.loadImpulseResponses(roomResources);
     loadKeyNoises();

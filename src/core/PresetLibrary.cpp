@@ -279,11 +279,15 @@ bool PresetLibrary::deletePresetFile(int bankIndex, int presetIndex)
 {
     const std::scoped_lock lock(mutex);
     const auto* preset = presetAt(bankIndex, presetIndex);
-    if (preset == nullptr || !preset->writable || !juce::File(preset->path).deleteFile())
+    if (preset == nullptr || !preset->writable)
         return false;
 
+    // Even a file that stays is no longer the preset the user chose to keep.
     if (current.bankIndex == bankIndex && current.presetIndex == presetIndex)
         current.valid = false;
+
+    if (!juce::File(preset->path).deleteFile())
+        return false;
 
     rescanBank(bankIndex, false);
     return true;

@@ -124,9 +124,18 @@ struct Biquad4Filter
     void reset() { z1 = z2 = Float4(); }
 
     /** Leaves denormals to the thread's flush-to-zero mode. */
-    Float4 processSample(Float4 x)
+    Float4 processSample(Float4 x) { return advance(x, coefficients.b0 * x + z1); }
+
+    /** As BiquadFilter::processSample, lane by lane: an output that is tiny, or not a number, becomes 0. */
+    Float4 processSnapped(Float4 x)
     {
         const Float4 y = coefficients.b0 * x + z1;
+        return advance(x, where(abs(y) > BiquadFilter::snapThreshold, y));
+    }
+
+private:
+    Float4 advance(Float4 x, Float4 y)
+    {
         z1 = coefficients.b1 * x - coefficients.a1 * y + z2;
         z2 = coefficients.b2 * x - coefficients.a2 * y;
         return y;

@@ -11,7 +11,7 @@ const juce::Colour buttonTextColour{0xff111111}, highlightColour{0xffebebeb};
 
 constexpr int textRowHeight = 24, pianoRowHeight = 72, pianoColumns = 2;
 constexpr float textHeight = 14.0f, highlightCornerSize = 14.0f;
-constexpr float pressedTitleOpacity = 0.5f;
+constexpr float pressedTitleOpacity = 0x7f / 255.0f;
 
 /** Both kinds of row paint themselves and take nothing from a style but its icon. */
 ListItemStyle rowStyle(const juce::Image& icon = {})

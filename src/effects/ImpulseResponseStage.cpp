@@ -3,7 +3,6 @@
 #include "dsp/Confine.h"
 #include "resources/EmbeddedResources.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace velvane
@@ -43,9 +42,7 @@ void ImpulseResponseStage::loadImpulseResponses(std::span<const char* const> res
     {
         auto& engine =
             *engines.emplace_back(std::make_unique<Engine>(Engine::NonUniform{headLength}, loaderQueue));
-        if (const auto wav = findEmbeddedResource(name); wav.empty())
-            std::printf("FEL: %s\n", name);
-        else
+        if (const auto wav = findEmbeddedResource(name); !wav.empty())
             engine.loadImpulseResponse(wav.data(), wav.size(), Engine::Stereo::yes, Engine::Trim::no, 0,
                                        Engine::Normalise::yes);
     }

@@ -29,7 +29,8 @@ public:
 
     ImpulseResponseStage();
 
-    /** Takes the names of compiled-in WAV files. */
+    /** Takes the names of compiled-in WAV files. A name that is missing keeps its place, and convolves with
+        nothing. */
     void loadImpulseResponses(std::span<const char* const> resourceNames);
 
     void prepare(double sampleRate, int maxBlockSize);

@@ -18,8 +18,8 @@ struct Drive
 };
 
 // The compensation is 0.6103 * gain^-2.642 + 0.3903.
-constexpr Drive inputDrive{1.2f, 0.767304f};
-constexpr Drive feedbackDrive{1.008f, 0.987886f};
+constexpr Drive inputDrive{1.2f, 0.76730449f};
+constexpr Drive feedbackDrive{1.008f, 0.98788632f};
 
 constexpr float outputGain = 1.2f;
 

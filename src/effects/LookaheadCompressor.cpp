@@ -3,6 +3,8 @@
 #include "dsp/Confine.h"
 #include "dsp/FastMath.h"
 
+#include <cmath>
+
 namespace velvane
 {
 
@@ -37,7 +39,8 @@ void LookaheadCompressor::process(std::span<float> samples)
         envelope = (1.0f - coef) * envelope + coef * squared;
 
         lookahead.write(sample);
-        sample = lookahead.read(lookaheadSamples) * dbToGain(makeupDb - std::sqrt(envelope));
+        const double gainDb = static_cast<double>(makeupDb) - std::sqrt(static_cast<double>(envelope));
+        sample = lookahead.read(lookaheadSamples) * static_cast<float>(std::pow(10.0, gainDb / 20.0));
     }
 }
 

@@ -14,11 +14,12 @@ void MVPressable::mouseDown(const juce::MouseEvent&)
 
 void MVPressable::mouseUp(const juce::MouseEvent& event)
 {
-    // Even if it has stopped taking clicks meanwhile, or it would look pressed for good.
-    pressed = false;
+    // Let go even if it has stopped taking clicks meanwhile, or it would look pressed for good. A click needs
+    // both ends: one that began while it took none is no click.
+    const bool wasPressed = std::exchange(pressed, false);
     repaint();
 
-    if (takesClicks())
+    if (wasPressed && takesClicks())
         released(event.getPosition());
 }
 

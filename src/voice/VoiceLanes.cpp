@@ -191,7 +191,7 @@ void VoiceLanes::addToMix(std::span<Float4> mix, size_t firstSample)
     addPartial(sound);
 
     for (size_t i = 0; i < mix.size(); ++i)
-        mix[i] += pickup.processSample(sound[i]) * keyGain;
+        mix[i] += pickup.processSnapped(sound[i]) * keyGain;
 }
 
 void VoiceLanes::render(std::span<VoiceLanes> groups, std::span<float> output)

@@ -276,7 +276,7 @@ TEST_F(PresetBrowser, DeletesOnlyFromTheUsersOwnFolderAndOnlyWhenConfirmed)
     press("Confirm");
     EXPECT_EQ(notice(), "The preset could not be deleted.");
     EXPECT_EQ(presets(), "First, [Third]");
-    EXPECT_TRUE(processor->presetLibrary.getCurrentPreset().valid);
+    EXPECT_FALSE(processor->presetLibrary.getCurrentPreset().valid);
 }
 
 TEST_F(PresetBrowserWithDialogs, ImportingWhatIsNoPresetChangesNothing)
