@@ -1,7 +1,5 @@
 #include "kit/ValueText.h"
 
-#include "dsp/FastMath.h"
-
 #include <cmath>
 
 namespace velvane
@@ -32,7 +30,7 @@ juce::String formatFrequencyShort(float hertz)
 
 juce::String formatLinearGainDb(float gain)
 {
-    return formatGainDb(gainToDb(gain), -99.99f);
+    return formatGainDb(gain <= 0.00001f ? -100.0f : 20.0f * std::log10(gain), -99.99f);
 }
 
 juce::String formatGainDb(float decibels, float floorDb)
