@@ -19,6 +19,14 @@ inline double cpuSeconds()
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
+/** Of the calling thread alone. */
+inline double threadCpuSeconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 /** Runs a benchmark whose iteration is one block of audio. */
 template <typename Block>
 void runBlocks(benchmark::State& state, Block&& block)

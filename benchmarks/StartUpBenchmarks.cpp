@@ -66,7 +66,8 @@ void keepOpen(benchmark::State& state)
     const auto editor = openWindow(*processor);
     juce::MessageManager::getInstance()->runDispatchLoopUntil(500);
 
-    const double start = cpuSeconds();
+    // The message thread's time alone: the convolution's loader may still be at work on this instance.
+    const double start = threadCpuSeconds();
     for (auto _ : state)
     {
         for (size_t tick = 0; tick < numTicks; ++tick)
@@ -80,7 +81,7 @@ void keepOpen(benchmark::State& state)
             juce::MessageManager::getInstance()->runDispatchLoopUntil(tickMs);
         }
     }
-    state.counters["core%"] = 100.0 * (cpuSeconds() - start) / (numTicks * tickMs / 1000.0);
+    state.counters["core%"] = 100.0 * (threadCpuSeconds() - start) / (numTicks * tickMs / 1000.0);
 }
 
 constexpr auto ms = benchmark::kMillisecond;
