@@ -50,7 +50,8 @@ juce::MemoryBlock instrumentOf(ByteView bytes)
     return archive.toBlock();
 }
 
-/** The layer beside the voices, as the processor runs them. */
+/** Keys across the keyboard, each at its own velocity, struck and let go. The voices stay silent, which
+    leaves them out of the time taken: so every released key plays the softest note-off sample of its zone. */
 struct Rig
 {
     Rig()
@@ -67,11 +68,9 @@ struct Rig
     {
         for (const auto* midi : {&strike, &release})
         {
-            juce::AudioBuffer<float> voices(1, blockLength), layerOut(1, blockLength);
-            voices.clear();
-            layerOut.clear();
-            synth.renderNextBlock(voices, *midi, 0, blockLength);
-            layer.processNoteOns(layerOut.getArrayOfWritePointers(), 1, *midi, blockLength, synth);
+            juce::AudioBuffer<float> output(1, blockLength);
+            output.clear();
+            layer.processNoteOns(output.getArrayOfWritePointers(), 1, *midi, blockLength, synth);
         }
     }
 

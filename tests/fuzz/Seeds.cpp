@@ -130,12 +130,15 @@ void writePacks(const Seeds& seeds)
     }
 }
 
-/** As the instrument fuzzer takes it: the JSON, with the samples renamed to their places among the parts. */
-juce::MemoryBlock partsOf(const Unpacked& instrument)
+/** As the instrument fuzzer takes it, one seed for each zone: its JSON, and the samples renamed to their
+    places among the parts. Whole instruments would be decoded too slowly to be fuzzed. */
+std::vector<juce::MemoryBlock> partsOf(const Unpacked& instrument)
 {
-    const auto json = juce::JSON::parse(instrument["instrument.json"].toString());
-    juce::StringArray sampleNames;
-    for (const auto& zone : *json["zones"].getArray())
+    const auto whole = juce::JSON::parse(instrument["instrument.json"].toString());
+    std::vector<juce::MemoryBlock> seeds;
+    for (const auto& zone : *whole["zones"].getArray())
+    {
+        juce::StringArray sampleNames;
         for (auto& sample : *zone["samples"].getArray())
         {
             const auto name = sample["name"].toString();
@@ -143,17 +146,22 @@ juce::MemoryBlock partsOf(const Unpacked& instrument)
             sample.getDynamicObject()->setProperty("name", "s" + juce::String(sampleNames.indexOf(name)));
         }
 
-    juce::MemoryOutputStream parts;
-    const auto text = juce::JSON::toString(json, true);
-    parts.writeShort(static_cast<short>(text.getNumBytesAsUTF8()));
-    parts << text;
-    for (const auto& name : sampleNames)
-    {
-        const auto sample = instrument[name.toStdString()];
-        parts.writeInt(static_cast<int>(sample.getSize()));
-        parts << sample;
+        auto* const json = new juce::DynamicObject();
+        json->setProperty("zones", juce::Array<juce::var>{zone});
+        const auto text = juce::JSON::toString(json, true);
+
+        juce::MemoryOutputStream parts;
+        parts.writeShort(static_cast<short>(text.getNumBytesAsUTF8()));
+        parts << text;
+        for (const auto& name : sampleNames)
+        {
+            const auto sample = instrument[name.toStdString()];
+            parts.writeInt(static_cast<int>(sample.getSize()));
+            parts << sample;
+        }
+        seeds.push_back(parts.getMemoryBlock());
     }
-    return parts.getMemoryBlock();
+    return seeds;
 }
 
 void writeArchives(const Seeds& seeds)
@@ -162,7 +170,10 @@ void writeArchives(const Seeds& seeds)
     {
         const Unpacked instrument(file);
         seeds.write("archive", file.getFileName(), instrument.bytes);
-        seeds.write("instrument", file.getFileNameWithoutExtension() + ".parts", partsOf(instrument));
+        const auto zones = partsOf(instrument);
+        for (size_t i = 0; i < zones.size(); ++i)
+            seeds.write("instrument", file.getFileNameWithoutExtension() + "-" + juce::String(i) + ".parts",
+                        zones[i]);
     }
 
     const Unpacked assets(shipped("appdata", "*.mva").getFirst());
