@@ -34,15 +34,20 @@ bool isIntactFont(const void* bytes, int size)
 {
     constexpr uint32_t fontChecksum = 0xb1b0afba;
 
+    // Four bytes can add up as well: the table directory must be there, too.
+    const auto* const font = static_cast<const uint8_t*>(bytes);
+    const int tableCount = size >= 12 ? font[4] << 8 | font[5] : 0;
+    if (tableCount == 0 || 12 + 16 * tableCount > size)
+        return false;
+
     uint32_t sum = 0;
     for (int i = 0; i < size; ++i)
-        sum += uint32_t{static_cast<const uint8_t*>(bytes)[i]} << (24 - 8 * (i % 4));
+        sum += uint32_t{font[i]} << (24 - 8 * (i % 4));
     if (sum != fontChecksum)
         return false;
 
 #if JUCE_LINUX || JUCE_BSD
-    // Four bytes can add up as well. JUCE takes for granted that FreeType opens the font and finds a
-    // character map in it.
+    // JUCE takes for granted that FreeType opens the font and finds a character map in it.
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
         return false;
