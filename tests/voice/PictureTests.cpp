@@ -105,9 +105,8 @@ TEST(Pictures, DecodeGoodFilesToThePixelsTheyHadBefore)
         EXPECT_EQ(firstDifference(decodePng(bytes(file)), picture), "") << name;
     }
 
-    // Neither JUCE's JPEG nor its GIF loader may see a stranger's file, but on a good one they are right.
-    for (const auto* name :
-         {"baseline.jpg", "progressive.jpg", "grey.jpg", "plain.gif", "transparent.gif", "interlaced.gif"})
+    // JUCE's JPEG loader may not see a stranger's file, but on a good one it is right.
+    for (const auto* name : {"baseline.jpg", "progressive.jpg", "grey.jpg"})
     {
         const auto file = fixture(juce::String("pictures/") + name);
         const auto picture = decodeImage(bytes(file));
@@ -117,6 +116,16 @@ TEST(Pictures, DecodeGoodFilesToThePixelsTheyHadBefore)
             << name;
         EXPECT_TRUE(decodePng(bytes(file)).isNull()) << name;
     }
+
+    // JUCE's GIF loader reads out of bounds even on these, so the three are held against each other: the
+    // same picture, once interlaced and once with its green transparent.
+    const auto plain = decodeImage(bytes(fixture("pictures/plain.gif")));
+    const auto transparent = decodeImage(bytes(fixture("pictures/transparent.gif")));
+    ASSERT_EQ(plain.getBounds(), juce::Rectangle<int>(13, 7));
+    EXPECT_EQ(firstDifference(decodeImage(bytes(fixture("pictures/interlaced.gif"))), plain), "");
+    EXPECT_EQ(transparent.getPixelAt(4, 3), juce::Colour());
+    EXPECT_EQ(transparent.getPixelAt(0, 0), plain.getPixelAt(0, 0));
+    EXPECT_EQ(plain.getPixelAt(4, 3).getGreen(), 0xc0);
 }
 
 TEST(Pictures, RefuseOneThatIsLargerThanTheWindowCouldUse)
