@@ -55,3 +55,18 @@ endfunction()
 # FFTW, for the transforms of the convolutions.
 velvane_add_package(fftw3 HEADER fftw3.h LIBRARIES fftw3f
     LICENCE FFTW /usr/share/doc/libfftw3-dev/copyright /usr/share/common-licenses/GPL-2)
+
+# The picture decoders, on which JUCE's own PNG and JPEG formats stand as well.
+velvane_add_package(zlib HEADER zlib.h LIBRARIES z LICENCE zlib /usr/share/doc/zlib1g-dev/copyright)
+velvane_add_package(png HEADER png.h LIBRARIES png16 LICENCE libpng /usr/share/doc/libpng-dev/copyright)
+target_link_libraries(velvane::png INTERFACE velvane::zlib)
+velvane_add_package(jpeg HEADER jpeglib.h LIBRARIES jpeg
+    LICENCE libjpeg-turbo /usr/share/doc/libjpeg62-turbo-dev/copyright)
+velvane_add_package(gif HEADER gif_lib.h LIBRARIES gif LICENCE giflib /usr/share/doc/libgif-dev/copyright)
+if(NOT MINGW)
+    # Debian's static libpng and libjpeg are not position-independent, so a plug-in cannot take them in. On
+    # Linux it links the shared ones, which JUCE's own helpers link anyway.
+    set_property(TARGET velvane::zlib PROPERTY INTERFACE_LINK_LIBRARIES z)
+    set_property(TARGET velvane::png PROPERTY INTERFACE_LINK_LIBRARIES png16 velvane::zlib)
+    set_property(TARGET velvane::jpeg PROPERTY INTERFACE_LINK_LIBRARIES jpeg)
+endif()
