@@ -50,8 +50,9 @@ juce::MemoryBlock instrumentOf(ByteView bytes)
     return archive.toBlock();
 }
 
-/** Keys across the keyboard, each at its own velocity, struck and let go. The voices stay silent, which
-    leaves them out of the time taken: so every released key plays the softest note-off sample of its zone. */
+/** Keys across the keyboard, each at its own velocity, struck and let go. The voices are never rendered,
+    since they would take most of the time, so every released key plays the softest note-off sample of its
+    zone. */
 struct Rig
 {
     Rig()
