@@ -265,18 +265,18 @@ TEST(DataFolder, ResolvesAndLoadsOnlyWhatExists)
     EXPECT_EQ(AppDataFolders::resolve("Velvane", ""), data.file().getFullPathName());
     EXPECT_EQ(AppDataFolders::resolve("Velvane", "appdata/a"), file.getFullPathName());
     EXPECT_EQ(AppDataFolders::resolve("Velvane", "appdata/b"), "");
-    EXPECT_EQ(AppDataFolders("Velvane").loadFile("appdata"), nullptr);
+    EXPECT_EQ(AppDataFolders("Velvane").loadFile("appdata", 1000), nullptr);
 }
 
 TEST(SettingsFile, IsWrittenOnlyOnceAValueChanges)
 {
     const ScratchDataFolder data;
-    EXPECT_EQ(SettingsFile("Velvane", "Mossvinde").properties()->getValue("Zoom", "100"), "100");
+    EXPECT_EQ(SettingsFile("Velvane").getValue("Zoom", "100"), "100");
     EXPECT_FALSE(data.file().exists());
 
-    SettingsFile("Velvane", "Mossvinde").properties()->setValue("Zoom", "150");
+    SettingsFile("Velvane").setValue("Zoom", "150");
     EXPECT_TRUE(hexOf(data.read("Velvane.settings")).startsWith("43505250")); // JUCE's mark of compression
-    EXPECT_EQ(SettingsFile("Velvane", "Mossvinde").properties()->getValue("Zoom"), "150");
+    EXPECT_EQ(SettingsFile("Velvane").getValue("Zoom"), "150");
 }
 
 } // namespace
