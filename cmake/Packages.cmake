@@ -55,3 +55,7 @@ endfunction()
 # FFTW, for the transforms of the convolutions.
 velvane_add_package(fftw3 HEADER fftw3.h LIBRARIES fftw3f
     LICENCE FFTW /usr/share/doc/libfftw3-dev/copyright /usr/share/common-licenses/GPL-2)
+
+# nlohmann's JSON, for the indexes of piano packs and the zones of instruments: other people's files.
+velvane_add_package(nlohmann_json HEADER nlohmann/json.hpp
+    LICENCE nlohmann-json /usr/share/doc/nlohmann-json3-dev/copyright)

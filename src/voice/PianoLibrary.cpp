@@ -95,7 +95,11 @@ std::optional<PianoEntry> readPack(const PackReader& read)
     if (!indexFile)
         return std::nullopt;
 
+    // What is no JSON at all is a damaged download, not a pack without a title.
     const auto index = parseJson(bytesOf(*indexFile));
+    if (index.isVoid())
+        return std::nullopt;
+
     const auto& global = index["Global"];
     const auto image = [&](const char* key) { return readPicture(read, global[key]); };
 

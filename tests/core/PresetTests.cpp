@@ -279,5 +279,36 @@ TEST(SettingsFile, IsWrittenOnlyOnceAValueChanges)
     EXPECT_EQ(SettingsFile("Velvane").getValue("Zoom"), "150");
 }
 
+TEST(SettingsFile, ReadsAndWritesJucesOwnFormatByteForByte)
+{
+    const ScratchDataFolder data;
+    const auto file = data.file("Velvane.settings");
+    const juce::String accented(juce::CharPointer_UTF8("\xc3\xa9t\xc3\xa9"));
+
+    for (const auto format :
+         {juce::PropertiesFile::storeAsBinary, juce::PropertiesFile::storeAsCompressedBinary})
+    {
+        juce::PropertiesFile::Options options;
+        options.storageFormat = format;
+        {
+            juce::PropertiesFile written(file, options);
+            written.setValue("Zoom", "125");
+            written.setValue("Season", accented);
+            ASSERT_TRUE(written.save());
+        }
+        const SettingsFile settings("Velvane");
+        EXPECT_EQ(settings.getValue("Zoom"), "125");
+        EXPECT_EQ(settings.getValue("Season"), accented);
+        EXPECT_EQ(settings.getValue("zoom"), "") << "keys keep their case";
+    }
+
+    const auto writtenByJuce = data.read("Velvane.settings");
+    file.deleteFile();
+    SettingsFile settings("Velvane");
+    settings.setValue("Zoom", "125");
+    settings.setValue("Season", accented);
+    EXPECT_EQ(hexOf(data.read("Velvane.settings")), hexOf(writtenByJuce));
+}
+
 } // namespace
 } // namespace velvane
