@@ -1,7 +1,7 @@
 #pragma once
 
-// Text from other people's files. A juce::String takes its bytes on trust and reads past the end of a
-// sequence that is cut short, so the bytes are checked before it sees them.
+// Text from files, which JUCE's strings take only once it is known to be well-formed UTF-8: they read a
+// damaged sequence past its end.
 
 #include "voice/Bytes.h"
 
@@ -12,8 +12,8 @@
 namespace velvane
 {
 
-/** None unless the bytes are well-formed UTF-8: no overlong form, no surrogate, nothing above U+10FFFF, and
-    no zero, at which a juce::String would end. */
+/** None unless every byte belongs to a well-formed sequence: no stray continuation, no cut, no overlong
+    form, no surrogate, nothing above U+10FFFF, and no zero. */
 std::optional<juce::String> textFromUtf8(ByteView bytes);
 
 } // namespace velvane
