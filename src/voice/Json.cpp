@@ -1,5 +1,6 @@
 #include "voice/Json.h"
 
+#include "voice/FileReading.h"
 #include "voice/Utf8.h"
 
 #include <nlohmann/json.hpp>
@@ -9,9 +10,8 @@ namespace velvane
 namespace
 {
 
-// Our formats nest five deep, and the largest file that ships holds 30 KB of JSON.
+// Our formats nest five deep.
 constexpr size_t deepestNesting = 64;
-constexpr size_t longestText = 1 << 20;
 
 /** Builds the juce::var as the parser goes, so that no second tree is made. Gives up on the first thing
     that JUCE's parser would not have taken, or that no good file holds. */
@@ -118,7 +118,7 @@ private:
 
 juce::var parseJson(ByteView utf8)
 {
-    if (utf8.size() > longestText)
+    if (utf8.size() > maxFileBytes::json)
         return {};
 
     VarBuilder builder;
