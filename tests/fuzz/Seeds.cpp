@@ -6,6 +6,7 @@
 
 #include "content/ArchiveWriter.h"
 #include "support/BuildFiles.h"
+#include "support/InstrumentParts.h"
 #include "voice/DecodeImage.h"
 #include "voice/InstrumentArchive.h"
 
@@ -97,9 +98,8 @@ void writeSettings(const Seeds& seeds)
 {
     const test::ScratchDataFolder data;
     {
-        SettingsFile settings(productName, makerName);
-        settings.properties()->setValue("Zoom", "150");
-        settings.properties()->saveIfNeeded();
+        SettingsFile settings(productName);
+        settings.setValue("Zoom", "150");
     }
     const auto name = juce::String(productName) + ".settings";
     seeds.write("settings", name, data.read(name));
@@ -130,37 +130,23 @@ void writePacks(const Seeds& seeds)
     }
 }
 
-/** As the instrument fuzzer takes it, one seed for each zone: its JSON, and the samples renamed to their
-    places among the parts. Whole instruments would be decoded too slowly to be fuzzed. */
+/** As the instrument fuzzer takes it, one seed for each sample: the zone that has it, with that sample
+    alone, in the place of the first. Whole instruments would be decoded too slowly to be fuzzed. */
 std::vector<juce::MemoryBlock> partsOf(const Unpacked& instrument)
 {
     const auto whole = juce::JSON::parse(instrument["instrument.json"].toString());
     std::vector<juce::MemoryBlock> seeds;
     for (const auto& zone : *whole["zones"].getArray())
-    {
-        juce::StringArray sampleNames;
-        for (auto& sample : *zone["samples"].getArray())
+        for (const auto& sample : juce::Array<juce::var>(*zone["samples"].getArray()))
         {
             const auto name = sample["name"].toString();
-            sampleNames.addIfNotAlreadyThere(name);
-            sample.getDynamicObject()->setProperty("name", "s" + juce::String(sampleNames.indexOf(name)));
-        }
+            sample.getDynamicObject()->setProperty("name", "s0");
+            zone.getDynamicObject()->setProperty("samples", juce::Array<juce::var>{sample});
 
-        auto* const json = new juce::DynamicObject();
-        json->setProperty("zones", juce::Array<juce::var>{zone});
-        const auto text = juce::JSON::toString(json, true);
-
-        juce::MemoryOutputStream parts;
-        parts.writeShort(static_cast<short>(text.getNumBytesAsUTF8()));
-        parts << text;
-        for (const auto& name : sampleNames)
-        {
-            const auto sample = instrument[name.toStdString()];
-            parts.writeInt(static_cast<int>(sample.getSize()));
-            parts << sample;
+            auto* const json = new juce::DynamicObject();
+            json->setProperty("zones", juce::Array<juce::var>{zone});
+            seeds.push_back(test::partsOf(juce::JSON::toString(json, true), instrument[name.toStdString()]));
         }
-        seeds.push_back(parts.getMemoryBlock());
-    }
     return seeds;
 }
 
@@ -170,10 +156,10 @@ void writeArchives(const Seeds& seeds)
     {
         const Unpacked instrument(file);
         seeds.write("archive", file.getFileName(), instrument.bytes);
-        const auto zones = partsOf(instrument);
-        for (size_t i = 0; i < zones.size(); ++i)
+        const auto samples = partsOf(instrument);
+        for (size_t i = 0; i < samples.size(); ++i)
             seeds.write("instrument", file.getFileNameWithoutExtension() + "-" + juce::String(i) + ".parts",
-                        zones[i]);
+                        samples[i]);
     }
 
     const Unpacked assets(shipped("appdata", "*.mva").getFirst());

@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const test::ScratchDataFolder folder;
 
     folder.write(juce::String(productName) + ".settings", {data, size});
-    SettingsFile settings(productName, makerName);
-    settings.properties()->getValue("Zoom", "100");
+    SettingsFile settings(productName);
+    settings.getValue("Zoom", "100");
     return 0;
 }
