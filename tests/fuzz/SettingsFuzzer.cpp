@@ -1,6 +1,8 @@
-// The settings file in the data folder, read as the plug-in starts, and its zoom looked up.
+// The settings file in the data folder, read as the plug-in starts, and its zoom taken up as the window does.
 
 #include "Fuzzing.h"
+
+#include "kit/MVWindowZoom.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -9,6 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     folder.write(juce::String(productName) + ".settings", {data, size});
     SettingsFile settings(productName);
-    settings.getValue("Zoom", "100");
+    MVWindowZoom(&settings).getStoredScale();
     return 0;
 }
