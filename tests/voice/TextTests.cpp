@@ -147,15 +147,17 @@ TEST(Json, HoldsNumbersWithinWhatTheFieldCanSay)
 
 TEST(Text, ReadsANumberAsJuceDoesWithoutLettingItsExponentOverflow)
 {
-    for (const char* text :
-         {"12.5", "  -3", "+4",  "1e5", "2.5E-3", "1e",  ".5",   "5.",    "0x10",   "-0",
-          "",     "x",    "--5", "+-5", "-+5",    "Inf", "-inf", "1e308", "1e-307", "7 and more"})
+    for (const char* text : {"12.5", "  -3", "+4", "1e5", "2.5E-3", "1e", ".5", "5.", "0x10", "-0", "", "x",
+                             "--5", "+-5", "-+5", "Inf", "-inf", "7 and more"})
         EXPECT_EQ(numberInText(text), juce::String(text).getDoubleValue()) << text;
     EXPECT_TRUE(std::isnan(numberInText("nan")));
 
+    // At the far ends JUCE's own reading is a little off on Windows, and beyond them it overflows.
     constexpr double infinity = std::numeric_limits<double>::infinity();
     const std::string manyZeros(400, '0');
-    const std::pair<std::string, double> beyondDouble[] = {
+    const std::pair<std::string, double> farOut[] = {
+        {"1e308", 1e308},
+        {"1e-307", 1e-307},
         {"1e3083333333", infinity},
         {"-1e3083333333", -infinity},
         {"1e-3083333333", 0.0},
@@ -168,7 +170,7 @@ TEST(Text, ReadsANumberAsJuceDoesWithoutLettingItsExponentOverflow)
         {"0." + manyZeros + "1e900", infinity},
         {"12.5e99999999999 Hz", infinity},
     };
-    for (const auto& [text, number] : beyondDouble)
+    for (const auto& [text, number] : farOut)
         EXPECT_EQ(numberInText(text), number) << text.substr(0, 40);
 }
 
