@@ -112,7 +112,7 @@ void PresetManagerController::presetChangeReceived(const char* message)
     }
     else if (message == rescanLastBankMessage)
     {
-        library.rescanBank(view.getLastBank(), false);
+        library.rescanBank(view.getLastBank());
         view.selectBank(view.getLastBank());
     }
     else if (juce::MemoryOutputStream file; juce::Base64::convertFromBase64(file, message))
