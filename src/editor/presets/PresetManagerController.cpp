@@ -63,9 +63,11 @@ void PresetManagerController::importPreset()
     chooseFile("Import Preset", Browser::openMode,
                [this](const juce::File& file)
                {
-                   if (juce::MemoryBlock bytes; file.loadFileAsData(bytes))
-                       applyPresetFile(bytes, file.getFileName());
-                   view.backgroundPlateClicked();
+                   if (juce::MemoryBlock bytes;
+                       file.loadFileAsData(bytes) && applyPresetFile(bytes, file.getFileName()))
+                       view.backgroundPlateClicked();
+                   else
+                       view.closeAndReport(file.getFileName() + " could not be imported.");
                });
 }
 
@@ -93,15 +95,16 @@ void PresetManagerController::chooseFile(const juce::String& title, int flags,
                              });
 }
 
-void PresetManagerController::applyPresetFile(const juce::MemoryBlock& file, const juce::String& name)
+bool PresetManagerController::applyPresetFile(const juce::MemoryBlock& file, const juce::String& name)
 {
     const auto state = PresetLibrary::parsePresetData(file.getData(), static_cast<int>(file.getSize()));
     if (state == nullptr)
-        return;
+        return false;
 
     provider.setPresetData(state->getData(), state->getSize());
     library.setCurrentName(name);
     view.refreshCurrentPreset();
+    return true;
 }
 
 void PresetManagerController::presetChangeReceived(const char* message)

@@ -85,6 +85,14 @@ void PresetManagerView::reportFailure(const juce::String& message)
     notice.show(message);
 }
 
+void PresetManagerView::closeAndReport(const juce::String& message)
+{
+    backgroundPlateClicked();
+    host.addChildComponent(notice);
+    notice.setBounds(noticeBelowBar());
+    notice.show(message);
+}
+
 std::vector<PresetInfo> PresetManagerView::presetsOf(int bankIndex) const
 {
     for (auto& bank : library.getBanks())
@@ -95,6 +103,13 @@ std::vector<PresetInfo> PresetManagerView::presetsOf(int bankIndex) const
 
 void PresetManagerView::revealButtonClicked()
 {
+    if (notice.getParentComponent() != this)
+    {
+        notice.hide();
+        addChildComponent(notice);
+        resized();
+    }
+
     background.setBounds(host.getLocalBounds());
     host.addAndMakeVisible(background);
     host.addAndMakeVisible(this);
