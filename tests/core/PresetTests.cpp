@@ -213,20 +213,26 @@ TEST_F(Presets, ASubBankListsTheSameNamesAfterSavingDeletingAndInAFreshStart)
 {
     data.write("User Presets/1_Live/3_Finale.velvanepreset", presetFileOf());
     library.rescan();
-    const auto names = "Standard:Warm,Bright,Soft Keys:Unknown name,Live*:%sUser Presets*:Z,a_b,";
-    ASSERT_EQ(listing(), juce::String::formatted(names, "Opener,Encore,Finale,"));
+    const auto withLive = [](const char* presets)
+    {
+        return juce::String("Standard:Warm,Bright,Soft Keys:Unknown name,Live*:") + presets +
+               "User Presets*:Z,a_b,";
+    };
+    ASSERT_EQ(listing(), withLive("Opener,Encore,Finale,"));
 
     ASSERT_TRUE(library.select(liveBank, 1) && library.overwritePreset(stateWithId(1), liveBank, 1));
+    EXPECT_EQ(current(), "Encore 2/1");
     ASSERT_TRUE(library.savePreset(stateWithId(2), "Finale", liveBank));
     EXPECT_EQ(data.read("User Presets/1_Live/3_Finale.velvanepreset"), writePresetFile(stateWithId(2)));
-    EXPECT_EQ(listing(), juce::String::formatted(names, "Opener,Encore,Finale,"));
+    EXPECT_EQ(listing(), withLive("Opener,Encore,Finale,"));
     EXPECT_EQ(current(), "Finale 2/2");
 
     ASSERT_TRUE(library.deletePresetFile(liveBank, 0));
-    EXPECT_EQ(listing(), juce::String::formatted(names, "Encore,Finale,"));
+    EXPECT_EQ(listing(), withLive("Encore,Finale,"));
     EXPECT_EQ(current(), "Finale 2/1");
 
     ASSERT_TRUE(library.select(liveBank, 0));
+    EXPECT_EQ(current(), "Encore 2/0");
     const auto hashes = library.getCurrentHashes();
     PresetLibrary fresh("Factory Presets", "User Presets");
     EXPECT_EQ(listingOf(fresh), listing());
