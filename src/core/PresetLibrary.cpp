@@ -2,6 +2,7 @@
 
 #include "core/Product.h"
 #include "core/SafeFiles.h"
+#include "voice/FileReading.h"
 
 namespace velvane
 {
@@ -91,7 +92,8 @@ bool PresetLibrary::rescanBank(int bankIndex)
     auto& bank = banks[static_cast<size_t>(bankIndex)];
     bank.presets.clear();
     for (const auto& path : AppDataFolders::listFolder(folder, juce::File::findFiles, withExtension("*")))
-        if (const auto file = folders.loadFile(path); file != nullptr && findPresetState(bytesOf(*file)))
+        if (const auto file = folders.loadFile(path, maxFileBytes::preset);
+            file != nullptr && findPresetState(bytesOf(*file)))
             bank.presets.push_back({.valid = true,
                                     .name = listedName(bank, fileNameOf(path)),
                                     .presetIndex = static_cast<int>(bank.presets.size()),
@@ -233,7 +235,7 @@ std::unique_ptr<juce::MemoryBlock> PresetLibrary::loadPresetData(int bankIndex, 
 {
     const std::scoped_lock lock(mutex);
     const auto* preset = presetAt(bankIndex, presetIndex);
-    const auto file = preset != nullptr ? folders.loadFile(preset->path) : nullptr;
+    const auto file = preset != nullptr ? folders.loadFile(preset->path, maxFileBytes::preset) : nullptr;
     return file != nullptr ? copyPresetState(bytesOf(*file)) : nullptr;
 }
 

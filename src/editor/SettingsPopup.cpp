@@ -47,8 +47,8 @@ std::optional<double> parseNumber(const juce::String& text)
 
 } // namespace
 
-SettingsPopup::SettingsPopup(SettingsBlock& settingsToEdit, juce::PropertiesFile* settingsFile)
-    : settings(settingsToEdit), windowZoom(settingsFile)
+SettingsPopup::SettingsPopup(SettingsBlock& settingsToEdit, SettingsFile& settingsToKeep)
+    : settings(settingsToEdit), settingsFile(settingsToKeep), windowZoom(&settingsToKeep)
 {
 }
 
@@ -102,6 +102,9 @@ void SettingsPopup::buildZoom(AssetArchive& archive, juce::Component& editor)
     windowZoom.list.plate.colour = juce::Colours::transparentBlack; // ours already dims the window
     PianoUISetup::placeNiceList(windowZoom.list, layout::zoomList, layout::zoomButton.getWidth(),
                                 layout::zoomListFrameOverlap);
+
+    // Another instance may have chosen a zoom since this one read the file.
+    settingsFile.reload();
     windowZoom.applyStoredZoom();
 }
 

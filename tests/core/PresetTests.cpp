@@ -299,18 +299,49 @@ TEST(DataFolder, ResolvesAndLoadsOnlyWhatExists)
     EXPECT_EQ(AppDataFolders::resolve("Velvane", ""), data.file().getFullPathName());
     EXPECT_EQ(AppDataFolders::resolve("Velvane", "appdata/a"), file.getFullPathName());
     EXPECT_EQ(AppDataFolders::resolve("Velvane", "appdata/b"), "");
-    EXPECT_EQ(AppDataFolders("Velvane").loadFile("appdata"), nullptr);
+    EXPECT_EQ(AppDataFolders("Velvane").loadFile("appdata", 1000), nullptr);
 }
 
 TEST(SettingsFile, IsWrittenOnlyOnceAValueChanges)
 {
     const ScratchDataFolder data;
-    EXPECT_EQ(SettingsFile("Velvane", "Mossvinde").properties()->getValue("Zoom", "100"), "100");
+    EXPECT_EQ(SettingsFile("Velvane").getValue("Zoom", "100"), "100");
     EXPECT_FALSE(data.file().exists());
 
-    SettingsFile("Velvane", "Mossvinde").properties()->setValue("Zoom", "150");
+    SettingsFile("Velvane").setValue("Zoom", "150");
     EXPECT_TRUE(hexOf(data.read("Velvane.settings")).startsWith("43505250")); // JUCE's mark of compression
-    EXPECT_EQ(SettingsFile("Velvane", "Mossvinde").properties()->getValue("Zoom"), "150");
+    EXPECT_EQ(SettingsFile("Velvane").getValue("Zoom"), "150");
+}
+
+TEST(SettingsFile, ReadsAndWritesJucesOwnFormatByteForByte)
+{
+    const ScratchDataFolder data;
+    const auto file = data.file("Velvane.settings");
+    const juce::String accented(juce::CharPointer_UTF8("\xc3\xa9t\xc3\xa9"));
+
+    for (const auto format :
+         {juce::PropertiesFile::storeAsBinary, juce::PropertiesFile::storeAsCompressedBinary})
+    {
+        juce::PropertiesFile::Options options;
+        options.storageFormat = format;
+        {
+            juce::PropertiesFile written(file, options);
+            written.setValue("Zoom", "125");
+            written.setValue("Season", accented);
+            ASSERT_TRUE(written.save());
+        }
+        const SettingsFile settings("Velvane");
+        EXPECT_EQ(settings.getValue("Zoom"), "125");
+        EXPECT_EQ(settings.getValue("Season"), accented);
+        EXPECT_EQ(settings.getValue("zoom"), "") << "keys keep their case";
+    }
+
+    const auto writtenByJuce = data.read("Velvane.settings");
+    file.deleteFile();
+    SettingsFile settings("Velvane");
+    settings.setValue("Zoom", "125");
+    settings.setValue("Season", accented);
+    EXPECT_EQ(hexOf(data.read("Velvane.settings")), hexOf(writtenByJuce));
 }
 
 } // namespace

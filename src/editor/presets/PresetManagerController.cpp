@@ -1,6 +1,7 @@
 #include "editor/presets/PresetManagerController.h"
 
 #include "core/SafeFiles.h"
+#include "voice/FileReading.h"
 
 namespace velvane
 {
@@ -63,8 +64,8 @@ void PresetManagerController::importPreset()
     chooseFile("Import Preset", Browser::openMode,
                [this](const juce::File& file)
                {
-                   if (juce::MemoryBlock bytes;
-                       file.loadFileAsData(bytes) && applyPresetFile(bytes, file.getFileName()))
+                   if (const auto bytes = readRegularFile(file, maxFileBytes::preset);
+                       bytes && applyPresetFile(*bytes, file.getFileName()))
                        view.backgroundPlateClicked();
                    else
                        view.closeAndReport(file.getFileName() + " could not be imported.");
