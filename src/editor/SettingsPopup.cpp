@@ -2,6 +2,8 @@
 
 #include "editor/PianoUISetup.h"
 
+#include <charconv>
+
 namespace velvane
 {
 namespace
@@ -33,6 +35,16 @@ constexpr int valueBoxWidth = 50, valueBoxHeight = 25;
 
 constexpr float textHeight = 12.0f;
 
+/** Only a text that is one number, so that a slip such as "4x2" leaves the tuning alone. */
+std::optional<double> parseNumber(const juce::String& text)
+{
+    const auto number = text.trim().toStdString();
+    const auto* end = number.data() + number.size();
+    double value = 0;
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    return error == std::errc() && stop == end && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
 } // namespace
 
 SettingsPopup::SettingsPopup(SettingsBlock& settingsToEdit, SettingsFile& settingsToKeep)
@@ -57,6 +69,8 @@ void SettingsPopup::build(const ControlBuilder& builder, juce::Component& editor
                                  layout::valueBoxHeight);
     tuningSlider.setColour(juce::Slider::textBoxTextColourId, juce::Colours::black);
     tuningSlider.setNumDecimalPlacesToDisplay(1);
+    tuningSlider.valueFromTextFunction = [this](const juce::String& text)
+    { return parseNumber(text).value_or(tuningSlider.getValue()); };
     addAt(*this, velocityCurve, layout::velocityCurve);
     addAt(*this, keymapCurve, layout::keymapCurve);
 
