@@ -4,13 +4,14 @@
 #include "Fuzzing.h"
 
 #include "kit/AssetArchive.h"
+#include "voice/Utf8.h"
 
 namespace
 {
 
 using namespace velvane;
 
-// The window asks for some 200 assets; each lookup walks the table.
+// The archive that ships holds 118 assets; each lookup walks the table.
 constexpr size_t mostLookups = 256;
 
 /** The window asks by names of its own, which are plain text. */
@@ -18,8 +19,8 @@ juce::StringArray namesToAskFor(ByteView file)
 {
     juce::StringArray names{"Overpass-Regular.ttf", "Overpass-Bold.ttf", "Unbounded-SemiBold.ttf"};
     for (const auto& name : fuzz::namesInArchive(file, mostLookups))
-        if (juce::CharPointer_UTF8::isValidString(name.data(), static_cast<int>(name.size())))
-            names.addIfNotAlreadyThere(juce::String::fromUTF8(name.data(), static_cast<int>(name.size())));
+        if (const auto text = textFromUtf8(std::as_bytes(std::span(name))))
+            names.addIfNotAlreadyThere(*text);
     return names;
 }
 
