@@ -1,7 +1,6 @@
 #include "effects/ImpulseResponseStage.h"
 
 #include "dsp/Confine.h"
-#include "resources/EmbeddedResources.h"
 
 #include <utility>
 
@@ -10,20 +9,52 @@ namespace velvane
 namespace
 {
 
-constexpr size_t numChannels = 2;
+constexpr size_t numChannels = PartitionedConvolution::numChannels;
 constexpr double referenceRate = 44100.0;
-
-// The start of a response is convolved block by block, for no latency, and the rest in pieces of this many
-// samples, which is cheaper. Longer pieces would save little more, and make some blocks much dearer.
-constexpr int headLength = 512;
 
 // JUCE scales a response to an energy of 1/64, which is 18 dB down.
 constexpr float wetGain = 3.0f;
 
-int cheapestSliceLength(int maxBlockSize)
+/** The response as JUCE's convolution makes it of a file: resampled to the rate, and scaled to that energy.
+    JUCE keeps it to itself, so it is brought out by playing an impulse through. */
+juce::AudioBuffer<float> loadResponse(ResourceBytes wav, double sampleRate,
+                                      juce::dsp::ConvolutionMessageQueue& loader)
 {
-    // Up to 128 samples JUCE transforms four times the block, and two transforms of 256 beat one of 512.
-    return std::clamp(maxBlockSize, 1, maxBlockSize <= 128 ? 64 : headLength);
+    using Engine = juce::dsp::Convolution;
+
+    Engine engine(loader);
+    if (!wav.empty())
+        engine.loadImpulseResponse(wav.data(), wav.size(), Engine::Stereo::yes, Engine::Trim::no, 0,
+                                   Engine::Normalise::yes);
+
+    // Preparing an engine finishes its loading. In long blocks the impulse is soon through.
+    constexpr size_t blockLength = 4096;
+    engine.prepare({sampleRate, static_cast<juce::uint32>(blockLength), numChannels});
+
+    juce::AudioBuffer<float> response(numChannels, std::max(engine.getCurrentIRSize(), 1));
+    response.clear();
+    for (int channel = 0; channel < response.getNumChannels(); ++channel)
+        response.setSample(channel, 0, 1.0f);
+
+    const juce::dsp::AudioBlock<float> whole(response);
+    for (size_t start = 0; start < whole.getNumSamples(); start += blockLength)
+    {
+        auto block = whole.getSubBlock(start, std::min(blockLength, whole.getNumSamples() - start));
+        engine.process(juce::dsp::ProcessContextReplacing<float>(block));
+    }
+    return response;
+}
+
+/** False for a sample that is not a number, too. */
+bool isSilent(std::span<const float> samples)
+{
+    Mask4 quiet = equal(Float4(), Float4());
+    size_t i = 0;
+    for (; i + 4 <= samples.size(); i += 4)
+        quiet = quiet & (abs(Float4::load(samples.data() + i)) <= ImpulseResponseStage::silenceLevel);
+    return quiet.all() &&
+           std::all_of(samples.begin() + static_cast<ptrdiff_t>(i), samples.end(),
+                       [](float x) { return std::abs(x) <= ImpulseResponseStage::silenceLevel; });
 }
 
 } // namespace
@@ -36,16 +67,8 @@ ImpulseResponseStage::ImpulseResponseStage()
 
 void ImpulseResponseStage::loadImpulseResponses(std::span<const char* const> resourceNames)
 {
-    using Engine = juce::dsp::Convolution;
-
     for (const char* name : resourceNames)
-    {
-        auto& engine =
-            *engines.emplace_back(std::make_unique<Engine>(Engine::NonUniform{headLength}, loaderQueue));
-        if (const auto wav = findEmbeddedResource(name); !wav.empty())
-            engine.loadImpulseResponse(wav.data(), wav.size(), Engine::Stereo::yes, Engine::Trim::no, 0,
-                                       Engine::Normalise::yes);
-    }
+        files.push_back(findEmbeddedResource(name));
 }
 
 void ImpulseResponseStage::prepare(double sampleRate, int maxBlockSize)
@@ -53,15 +76,27 @@ void ImpulseResponseStage::prepare(double sampleRate, int maxBlockSize)
     // At a higher rate the same energy is spread over more samples, which all add up.
     const double rate = std::max(sampleRate, referenceRate);
     compensation = static_cast<float>(std::sqrt(referenceRate / rate));
+    sliceLength = static_cast<size_t>(std::max(maxBlockSize, 1));
 
-    sliceLength = static_cast<size_t>(cheapestSliceLength(maxBlockSize));
+    std::vector<juce::AudioBuffer<float>> loaded;
+    {
+        juce::dsp::ConvolutionMessageQueue loader;
+        for (const auto wav : files)
+            loaded.push_back(loadResponse(wav, rate, loader));
+    }
 
-    // Preparing an engine finishes its loading, so it is in force from the first sample.
-    const juce::dsp::ProcessSpec spec{rate, static_cast<juce::uint32>(sliceLength), numChannels};
-    for (const auto& engine : engines)
-        engine->prepare(spec);
-    mixer.prepare(spec);
+    size_t longest = 0;
+    for (const auto& response : loaded)
+        longest = std::max(longest, static_cast<size_t>(response.getNumSamples()));
+    convolution.prepare(maxBlockSize, longest);
+
+    responses.clear();
+    for (const auto& response : loaded)
+        responses.push_back(convolution.partition(response));
+
+    mixer.prepare({rate, static_cast<juce::uint32>(sliceLength), numChannels});
     widthRamp.reset(width);
+    wasRunning = false;
 }
 
 void ImpulseResponseStage::process(std::span<float> left, std::span<float> right, const Settings& settings)
@@ -69,17 +104,27 @@ void ImpulseResponseStage::process(std::span<float> left, std::span<float> right
     width = settings.width.value_or(width);
 
     const bool resumed = !std::exchange(wasRunning, !settings.bypassed);
-    if (settings.bypassed)
+    if (settings.bypassed || responses.empty())
         return;
 
-    // An engine that has stood still holds the tail of whatever it last heard.
+    // What the convolution holds is of the response it played last, from before it stood still.
     const size_t index = validIndex(selectedIndex);
     if (std::exchange(indexInUse, index) != index || resumed)
-        engines[index]->reset();
+    {
+        convolution.reset(responses[index]);
+        quietLength = 0;
+    }
 
     // One sample that is not a number would spoil the output for the whole length of the response.
-    confine(left, busLimit);
-    confine(right, busLimit);
+    const bool silent = isSilent(left) && isSilent(right);
+    if (!silent)
+    {
+        confine(left, busLimit);
+        confine(right, busLimit);
+    }
+
+    if (restsThrough(left, right, silent, settings))
+        return;
 
     const std::array channels{left.data(), right.data()};
     const Block block(channels.data(), channels.size(), left.size());
@@ -88,15 +133,42 @@ void ImpulseResponseStage::process(std::span<float> left, std::span<float> right
                      settings);
 }
 
+bool ImpulseResponseStage::restsThrough(std::span<const float> left, std::span<const float> right,
+                                        bool silent, const Settings& settings)
+{
+    // Once the input has been silent for as long as the response, nothing that the convolution holds can
+    // be heard, and it has nothing to do until the input sounds again. The silence passes as it is.
+    const bool wasResting = quietLength >= responses[indexInUse].length();
+    if (silent)
+    {
+        quietLength += left.size();
+        return wasResting;
+    }
+
+    quietLength = 0;
+    for (size_t i = left.size(); i-- > 0 && std::max(std::abs(left[i]), std::abs(right[i])) <= silenceLevel;)
+        ++quietLength;
+
+    // A stage that had run all along would have finished its glides in the silence.
+    if (wasResting)
+    {
+        mixer.setWetMixProportion(std::clamp(settings.mix, 0.0f, 1.0f));
+        mixer.reset();
+        widthRamp.reset(width);
+    }
+    return false;
+}
+
 size_t ImpulseResponseStage::validIndex(int index) const
 {
-    return static_cast<size_t>(index) < engines.size() ? static_cast<size_t>(index) : 0;
+    return static_cast<size_t>(index) < files.size() ? static_cast<size_t>(index) : 0;
 }
 
 void ImpulseResponseStage::processSlice(Block block, const Settings& settings)
 {
     mixer.pushDrySamples(block);
-    engines[indexInUse]->process(juce::dsp::ProcessContextReplacing(block));
+    convolution.process(responses[indexInUse], {block.getChannelPointer(0), block.getChannelPointer(1)},
+                        block.getNumSamples());
 
     if (settings.width)
         applyWidth(block);

@@ -122,5 +122,52 @@ TEST(ImpulseResponseStage, TakesSamplesThatAreNotFiniteAndBlocksOfAnyLength)
     EXPECT_LT(differenceDb(left, expectedResponse(twoRooms[0], 1.0f, 0.0f, 1.0f)), -90.0);
 }
 
+TEST(ImpulseResponseStage, ConvolvesAsJucesOwnConvolutionDoesAtAnyRateAndInBlocksOfAnyLength)
+{
+    using Engine = juce::dsp::Convolution;
+    std::vector<const char*> names(cabinetResources.begin(), cabinetResources.end());
+    names.insert(names.end(), roomResources.begin(), roomResources.end());
+
+    for (const double rate : {44100.0, 48000.0, 96000.0})
+    {
+        juce::Random random(1);
+        Signal input(static_cast<size_t>(0.8 * rate));
+        for (size_t i = 0; i < input.size(); ++i)
+            input[i] = i < input.size() / 3 || i > input.size() / 2 ? random.nextFloat() - 0.5f : 0.0f;
+
+        for (const char* name : names)
+        {
+            Engine engine;
+            const auto wav = findEmbeddedResource(name);
+            engine.loadImpulseResponse(wav.data(), wav.size(), Engine::Stereo::yes, Engine::Trim::no, 0,
+                                       Engine::Normalise::yes);
+            engine.prepare({rate, static_cast<juce::uint32>(blockLength), 2});
+            const Stereo expected =
+                inStereoBlocks({input, input},
+                               [&](std::span<float> left, std::span<float> right)
+                               {
+                                   std::array channels{left.data(), right.data()};
+                                   juce::dsp::AudioBlock<float> block(channels.data(), 2, left.size());
+                                   engine.process(juce::dsp::ProcessContextReplacing<float>(block));
+                                   block.multiplyBy(3.0f * std::sqrt(std::min(1.0, 44100.0 / rate)));
+                               });
+
+            Rig rig(rate, std::span(&name, 1));
+            rig.play({}, 0.06); // the mixer glides to fully wet
+            Stereo output{input, input};
+            for (size_t start = 0; start < input.size();)
+            {
+                const size_t length = std::min<size_t>(
+                    static_cast<size_t>(random.nextInt({1, blockLength + 1})), input.size() - start);
+                rig.stage.process(std::span(output.left).subspan(start, length),
+                                  std::span(output.right).subspan(start, length), {});
+                start += length;
+            }
+            EXPECT_LT(differenceDb(output.left, expected.left), -100.0) << name << " at " << rate;
+            EXPECT_LT(differenceDb(output.right, expected.right), -100.0) << name << " at " << rate;
+        }
+    }
+}
+
 } // namespace
 } // namespace velvane

@@ -1,0 +1,139 @@
+#pragma once
+
+// Convolves two channels with a long impulse response, with no latency and at much the same cost in every
+// block.
+//
+// The response is cut into partitions, and each is convolved by multiplying spectra (uniformly partitioned
+// overlap-save). The head of the response is cut into partitions of one frame, so that a frame's input is
+// heard within that frame. The tail is cut into partitions of eight frames, which cost far less per
+// sample; the result of one is due only eight frames after its input is complete, so its products are
+// spread over those frames, an eighth in each.
+//
+// Prepare once per rate and block size, then make each response with `partition`; both allocate. After
+// that, `process` plays any of those responses. Call `reset` on changing from one to another.
+
+#include "dsp/Float4.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace velvane
+{
+
+class PartitionedConvolution
+{
+public:
+    static constexpr size_t numChannels = 2;
+
+    /** Where the partitions begin and how long they are, in samples. */
+    struct Layout
+    {
+        explicit Layout(size_t frameLength);
+
+        /** As long as the host's block, so that the head is transformed once a frame: it is transformed again
+            for every part of a frame that comes in. At least 32, since below that the transforms cost more
+            than the products, and at most 256, since with longer frames the tail's partitions become so long
+            that the frames in which they are transformed cost noticeably more than the others. */
+        static size_t frameLengthFor(int maxBlockSize);
+
+        size_t headCount(size_t responseLength) const;
+        size_t tailCount(size_t responseLength) const;
+
+        /** A partition of the head is one frame long. */
+        size_t frame;
+
+        /** Eight frames: with the head's fifteen partitions, head and tail then cost about the same for a
+           room of a quarter of a second. Longer partitions would cost less per sample for the longest rooms,
+           but their transforms would make one block in many noticeably dearer than the rest. */
+        size_t tail;
+
+        /** The earliest that the tail can begin: a partition of input is complete at the end of a frame, its
+            products take the next eight frames, and the first sample of its result is due in the last. */
+        size_t tailStart;
+
+        size_t framesPerTail() const { return tail / frame; }
+    };
+
+    /** One response, cut into partitions and transformed: what `process` multiplies by. */
+    class Response
+    {
+    public:
+        /** In samples. */
+        size_t length() const { return numSamples; }
+
+    private:
+        friend class PartitionedConvolution;
+
+        size_t numSamples = 0, headCount = 0, tailCount = 0;
+
+        // For each channel, the spectra of its partitions one after the other.
+        std::array<std::vector<Float4>, numChannels> head, tail;
+    };
+
+    void prepare(int maxBlockSize, size_t longestResponse);
+
+    /** A response of at most the longest length prepared for, from the first two channels of `samples`, or
+        from its one channel for both. */
+    Response partition(const juce::AudioBuffer<float>& samples) const;
+
+    /** Forgets what has been heard, before `response` is played. */
+    void reset(const Response& response);
+
+    /** In place, on blocks of any length. */
+    void process(const Response& response, std::array<float*, numChannels> channels, size_t numSamples);
+
+private:
+    /** A transform of twice a partition's length, between samples and the `length + 1` bins of a spectrum:
+        their real parts in the first `vectors` Float4s, and their imaginary parts in as many after them. */
+    struct Transform
+    {
+        explicit Transform(size_t partitionLength);
+
+        size_t spectrumSize() const { return 2 * vectors; }
+
+        /** Of `samples`, followed by 0 up to twice the length. `scratch` holds four lengths. */
+        void forward(std::span<const float> samples, Float4* spectrum, std::span<float> scratch) const;
+
+        /** The second half of what comes out: the part that overlap-save keeps. */
+        std::span<const float> inverse(const Float4* spectrum, std::span<float> scratch) const;
+
+        juce::dsp::FFT fft;
+        size_t length, vectors;
+    };
+
+    struct Channel
+    {
+        std::vector<float> input;       // the latest samples, a ring of two tail partitions
+        std::vector<float> tailOutput;  // the tail's results that are due, a ring of one tail partition
+        std::vector<Float4> headInputs; // the spectra of the latest frames, a ring of the head's length
+        std::vector<Float4> tailInputs; // those of the latest tail partitions, a ring of the tail's length
+        std::vector<Float4> headSum;    // of the products with all but the present frame
+        std::vector<Float4> tailSum;    // of the products for the tail partition now being worked on
+        size_t tailPhase = 0;           // frames into that work
+        size_t tailSlot = 0;            // of the latest tail partition of input
+    };
+
+    void startFrame(const Response& response, Channel& channel, size_t index);
+    void workOnTail(const Response& response, Channel& channel, size_t index);
+    void convolveHead(const Response& response, Channel& channel, size_t index, float* samples,
+                      size_t numSamples);
+
+    /** `count` samples of a channel's input, oldest first, beginning at `from`. */
+    std::span<const float> inputFrom(const Channel& channel, size_t from, size_t count);
+
+    Layout layout{Layout::frameLengthFor(0)};
+    std::optional<Transform> headTransform, tailTransform;
+    std::array<Channel, numChannels> channels;
+    std::vector<float> inputScratch, transformScratch;
+    std::vector<Float4> spectrumScratch;
+
+    size_t time = 0;          // samples heard since the last reset
+    size_t framePosition = 0; // of the next sample within its frame
+    size_t headSlot = 0;      // of the present frame in the ring of the head's inputs
+};
+
+} // namespace velvane
