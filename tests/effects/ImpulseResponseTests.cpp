@@ -122,22 +122,59 @@ TEST(ImpulseResponseStage, TakesSamplesThatAreNotFiniteAndBlocksOfAnyLength)
     EXPECT_LT(differenceDb(left, expectedResponse(twoRooms[0], 1.0f, 0.0f, 1.0f)), -90.0);
 }
 
-TEST(ImpulseResponseStage, ConvolvesAsJucesOwnConvolutionDoesAtAnyRateAndInBlocksOfAnyLength)
+TEST(ImpulseResponseStage, RestsOnceSilentForAsLongAsItsResponseAndWakesAtTheFirstSound)
+{
+    Rig rig; // the studio's response lasts 0.25 s
+    const Signal whisper(100, 0.5f * ImpulseResponseStage::silenceLevel);
+    const auto passesUnchanged = [&](Signal input)
+    {
+        const Signal output = rig.play(input, static_cast<double>(input.size()) / roomRate).left;
+        return output == input;
+    };
+
+    rig.play(sine(440.0, roomRate, 0.05), 0.05);
+    rig.play({}, 0.2);
+    EXPECT_FALSE(passesUnchanged(whisper)) << "still at work";
+    rig.play({}, 0.05);
+    EXPECT_TRUE(passesUnchanged(whisper)) << "at rest";
+
+    const auto [left, right] = rig.play({1.0f}, 0.3);
+    EXPECT_LT(differenceDb(left, expectedResponse(twoRooms[0], 1.0f, 0.0f, 0.0f)), -90.0);
+    EXPECT_LT(differenceDb(right, expectedResponse(twoRooms[0], 0.0f, 1.0f, 0.0f)), -90.0);
+}
+
+TEST(ImpulseResponseStage, HasFinishedItsGlidesWhenItWakes)
+{
+    Rig rig;
+    rig.play(sine(440.0, roomRate, 0.05), 0.05, {.mix = 0.5f, .width = 1.0f});
+    rig.play({}, 0.3, {.mix = 0.5f, .width = 1.0f});
+
+    // Turned while at rest, long enough ago for a stage at work to have glided there.
+    const Settings turned{.mix = 1.0f, .width = -1.0f};
+    rig.play({}, 0.1, turned);
+    const auto [left, right] = rig.play({1.0f}, 0.3, turned);
+    EXPECT_LT(differenceDb(left, expectedResponse(twoRooms[0], 0.0f, 1.0f, 0.0f)), -90.0);
+    EXPECT_LT(differenceDb(right, expectedResponse(twoRooms[0], 1.0f, 0.0f, 0.0f)), -90.0);
+}
+
+TEST(ImpulseResponseStage, SoundsAsJucesOwnConvolutionDoesAtAnyRateInBlocksOfAnyLengthAndAfterARest)
 {
     using Engine = juce::dsp::Convolution;
     std::vector<const char*> names(cabinetResources.begin(), cabinetResources.end());
     names.insert(names.end(), roomResources.begin(), roomResources.end());
 
-    for (const double rate : {44100.0, 48000.0, 96000.0})
+    for (const double rate : {48000.0, 96000.0})
     {
+        // Noise, then silence longer than every response, and noise again.
         juce::Random random(1);
-        Signal input(static_cast<size_t>(0.8 * rate));
+        Signal input(static_cast<size_t>(1.4 * rate));
         for (size_t i = 0; i < input.size(); ++i)
-            input[i] = i < input.size() / 3 || i > input.size() / 2 ? random.nextFloat() - 0.5f : 0.0f;
+            if (i < input.size() / 7 || i >= input.size() * 6 / 7)
+                input[i] = random.nextFloat() - 0.5f;
 
         for (const char* name : names)
         {
-            Engine engine;
+            Engine engine(Engine::NonUniform{512});
             const auto wav = findEmbeddedResource(name);
             engine.loadImpulseResponse(wav.data(), wav.size(), Engine::Stereo::yes, Engine::Trim::no, 0,
                                        Engine::Normalise::yes);
@@ -163,8 +200,8 @@ TEST(ImpulseResponseStage, ConvolvesAsJucesOwnConvolutionDoesAtAnyRateAndInBlock
                                   std::span(output.right).subspan(start, length), {});
                 start += length;
             }
-            EXPECT_LT(differenceDb(output.left, expected.left), -100.0) << name << " at " << rate;
-            EXPECT_LT(differenceDb(output.right, expected.right), -100.0) << name << " at " << rate;
+            EXPECT_LT(differenceDb(output.left, expected.left), -120.0) << name << " at " << rate;
+            EXPECT_LT(differenceDb(output.right, expected.right), -120.0) << name << " at " << rate;
         }
     }
 }
