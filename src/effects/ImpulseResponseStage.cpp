@@ -74,15 +74,14 @@ void ImpulseResponseStage::loadImpulseResponses(std::span<const char* const> res
 void ImpulseResponseStage::prepare(double sampleRate, int maxBlockSize)
 {
     // At a higher rate the same energy is spread over more samples, which all add up.
-    const double rate = std::max(sampleRate, referenceRate);
-    compensation = static_cast<float>(std::sqrt(referenceRate / rate));
+    compensation = static_cast<float>(std::sqrt(referenceRate / std::max(sampleRate, referenceRate)));
     sliceLength = static_cast<size_t>(std::max(maxBlockSize, 1));
 
     std::vector<juce::AudioBuffer<float>> loaded;
     {
         juce::dsp::ConvolutionMessageQueue loader;
         for (const auto wav : files)
-            loaded.push_back(loadResponse(wav, rate, loader));
+            loaded.push_back(loadResponse(wav, sampleRate, loader));
     }
 
     size_t longest = 0;
@@ -94,7 +93,7 @@ void ImpulseResponseStage::prepare(double sampleRate, int maxBlockSize)
     for (const auto& response : loaded)
         responses.push_back(convolution.partition(response));
 
-    mixer.prepare({rate, static_cast<juce::uint32>(sliceLength), numChannels});
+    mixer.prepare({sampleRate, static_cast<juce::uint32>(sliceLength), numChannels});
     widthRamp.reset(width);
     wasRunning = false;
 }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <complex>
+#include <numbers>
+#include <ranges>
+
 namespace velvane
 {
 namespace
@@ -49,6 +53,64 @@ Signal expectedResponse(const char* name, float ofLeft, float ofRight, float dry
     return response;
 }
 
+/** The response of the stage alone. */
+Signal responseOf(const char* name, double rate, double seconds)
+{
+    Rig rig(rate, std::span(&name, 1));
+    rig.play({}, 0.1); // the mixer glides to fully wet
+    return rig.play({1.0f}, seconds).left;
+}
+
+struct Band
+{
+    double lowHz, highHz;
+};
+
+/** Where a response, smoothed over a third of an octave, comes within 10 dB of its peak; looked for on a
+    grid of 24 steps an octave between 40 Hz and 7 kHz, which every rate from 22.05 kHz holds whole. */
+Band bandOf(SignalView response, double rate)
+{
+    std::vector<std::pair<double, double>> powers;
+    for (double hz = 40.0; hz <= 7000.0; hz *= std::pow(2.0, 1.0 / 24.0))
+    {
+        const auto step = std::polar(1.0, -2.0 * std::numbers::pi * hz / rate);
+        std::complex<double> sum, turn = 1.0;
+        for (const double sample : response)
+        {
+            sum += sample * turn;
+            turn *= step;
+        }
+        powers.emplace_back(hz, std::norm(sum));
+    }
+
+    std::vector<std::pair<double, double>> smoothed;
+    for (size_t i = 4; i + 4 < powers.size(); ++i)
+    {
+        double power = 0.0;
+        for (size_t j = i - 4; j <= i + 4; ++j)
+            power += powers[j].second;
+        smoothed.emplace_back(powers[i].first, power);
+    }
+
+    const double peak = std::ranges::max(smoothed | std::views::values);
+    const auto loudEnough = [peak](const auto& point) { return point.second >= 0.1 * peak; };
+    return {std::ranges::find_if(smoothed, loudEnough)->first,
+            std::ranges::find_if(smoothed | std::views::reverse, loudEnough)->first};
+}
+
+double secondsToLose20Db(SignalView response, double rate)
+{
+    double energy = 0.0;
+    for (const double sample : response)
+        energy += sample * sample;
+
+    double rest = energy;
+    size_t i = 0;
+    for (; i < response.size() && rest > 0.01 * energy; ++i)
+        rest -= static_cast<double>(response[i]) * response[i];
+    return static_cast<double>(i) / rate;
+}
+
 TEST(ImpulseResponseStage, IsRightFromTheFirstSampleAfterPrepare)
 {
     Rig rig;
@@ -91,6 +153,30 @@ TEST(ImpulseResponseStage, ACabinetIsAsLoudAtEveryRate)
     };
     for (const double rate : {48000.0, 96000.0, 384000.0})
         EXPECT_NEAR(gainDb(rate), gainDb(44100.0), 0.2) << rate;
+}
+
+TEST(ImpulseResponseStage, KeepsEachCabinetsBandAndEachRoomsDecayAtEveryRate)
+{
+    constexpr std::array rates{22050.0, 32000.0, 48000.0};
+    for (const char* name : cabinetResources)
+    {
+        const Band reference = bandOf(responseOf(name, roomRate, 0.2), roomRate);
+        for (const double rate : rates)
+        {
+            const Band band = bandOf(responseOf(name, rate, 0.2), rate);
+            EXPECT_NEAR(band.lowHz / reference.lowHz, 1.0, 0.04) << name << " at " << rate;
+            EXPECT_NEAR(band.highHz / reference.highHz, 1.0, 0.04) << name << " at " << rate;
+        }
+    }
+
+    // JUCE's resampling draws a room out by up to 8 %.
+    for (const char* name : roomResources)
+    {
+        const double reference = secondsToLose20Db(responseOf(name, roomRate, 1.5), roomRate);
+        for (const double rate : rates)
+            EXPECT_NEAR(secondsToLose20Db(responseOf(name, rate, 1.5), rate) / reference, 1.0, 0.1)
+                << name << " at " << rate;
+    }
 }
 
 TEST(ImpulseResponseStage, AnEngineThatComesBackStartsFromSilence)
@@ -163,7 +249,7 @@ TEST(ImpulseResponseStage, SoundsAsJucesOwnConvolutionDoesAtAnyRateInBlocksOfAny
     std::vector<const char*> names(cabinetResources.begin(), cabinetResources.end());
     names.insert(names.end(), roomResources.begin(), roomResources.end());
 
-    for (const double rate : {48000.0, 96000.0})
+    for (const double rate : {22050.0, 48000.0, 96000.0})
     {
         // Noise, then silence longer than every response, and noise again.
         juce::Random random(1);
