@@ -17,6 +17,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
+#include <complex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -71,7 +72,7 @@ public:
         size_t numSamples = 0, headCount = 0, tailCount = 0;
 
         // For each channel, the spectra of its partitions one after the other.
-        std::array<std::vector<Float4>, numChannels> head, tail;
+        std::array<std::vector<float>, numChannels> head, tail;
     };
 
     void prepare(int maxBlockSize, size_t longestResponse);
@@ -87,34 +88,50 @@ public:
     void process(const Response& response, std::array<float*, numChannels> channels, size_t numSamples);
 
 private:
+    using Complex = std::complex<float>;
+
+    /** Room for one transform of the longest partition. */
+    struct Scratch
+    {
+        explicit Scratch(size_t length = 0) : in(length), out(length + 1) {}
+
+        std::vector<Complex> in, out;
+    };
+
     /** A transform of twice a partition's length, between samples and the `length + 1` bins of a spectrum:
-        their real parts in the first `vectors` Float4s, and their imaginary parts in as many after them. */
+        their real parts, and as many zeros after them as make the count a multiple of four, then their
+        imaginary parts in the same way. */
     struct Transform
     {
         explicit Transform(size_t partitionLength);
 
-        size_t spectrumSize() const { return 2 * vectors; }
+        size_t spectrumSize() const { return 2 * paddedBins; }
 
-        /** Of `samples`, followed by 0 up to twice the length. `scratch` holds four lengths. */
-        void forward(std::span<const float> samples, Float4* spectrum, std::span<float> scratch) const;
+        /** Of `samples`, followed by 0 up to twice the length. */
+        void forward(std::span<const float> samples, float* spectrum, Scratch& scratch) const;
 
         /** The second half of what comes out: the part that overlap-save keeps. */
-        std::span<const float> inverse(const Float4* spectrum, std::span<float> scratch) const;
+        std::span<const float> inverse(const float* spectrum, Scratch& scratch) const;
 
+        size_t length, paddedBins;
+
+        // JUCE's transforms of real signals allocate in FFTW; its complex ones do not. A real signal's
+        // spectrum is made from the complex transform of half its length, with its even samples as the
+        // real parts and its odd samples as the imaginary parts, and these turns: e^(-i pi k / length).
         juce::dsp::FFT fft;
-        size_t length, vectors;
+        std::vector<float> turnsRe, turnsIm;
     };
 
     struct Channel
     {
-        std::vector<float> input;       // the latest samples, a ring of two tail partitions
-        std::vector<float> tailOutput;  // the tail's results that are due, a ring of one tail partition
-        std::vector<Float4> headInputs; // the spectra of the latest frames, a ring of the head's length
-        std::vector<Float4> tailInputs; // those of the latest tail partitions, a ring of the tail's length
-        std::vector<Float4> headSum;    // of the products with all but the present frame
-        std::vector<Float4> tailSum;    // of the products for the tail partition now being worked on
-        size_t tailPhase = 0;           // frames into that work
-        size_t tailSlot = 0;            // of the latest tail partition of input
+        std::vector<float> input;      // the latest samples, a ring of two tail partitions
+        std::vector<float> tailOutput; // the tail's results that are due, a ring of one tail partition
+        std::vector<float> headInputs; // the spectra of the latest frames, a ring of the head's length
+        std::vector<float> tailInputs; // those of the latest tail partitions, a ring of the tail's length
+        std::vector<float> headSum;    // of the products with all but the present frame
+        std::vector<float> tailSum;    // of the products for the tail partition now being worked on
+        size_t tailPhase = 0;          // frames into that work
+        size_t tailSlot = 0;           // of the latest tail partition of input
     };
 
     void startFrame(const Response& response, Channel& channel, size_t index);
@@ -128,8 +145,8 @@ private:
     Layout layout{Layout::frameLengthFor(0)};
     std::optional<Transform> headTransform, tailTransform;
     std::array<Channel, numChannels> channels;
-    std::vector<float> inputScratch, transformScratch;
-    std::vector<Float4> spectrumScratch;
+    Scratch scratch;
+    std::vector<float> inputScratch, spectrumScratch;
 
     size_t time = 0;          // samples heard since the last reset
     size_t framePosition = 0; // of the next sample within its frame
