@@ -1,8 +1,15 @@
 #include "kit/AssetArchive.h"
 
 #include "voice/DecodeImage.h"
+#include "voice/Utf8.h"
 
+#include <cstring>
 #include <limits>
+
+#if JUCE_LINUX || JUCE_BSD
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#endif
 
 namespace velvane
 {
@@ -27,10 +34,31 @@ bool isIntactFont(const void* bytes, int size)
 {
     constexpr uint32_t fontChecksum = 0xb1b0afba;
 
+    // Four bytes can add up as well: the table directory must be there, too.
+    const auto* const font = static_cast<const uint8_t*>(bytes);
+    const int tableCount = size >= 12 ? font[4] << 8 | font[5] : 0;
+    if (tableCount == 0 || 12 + 16 * tableCount > size)
+        return false;
+
     uint32_t sum = 0;
     for (int i = 0; i < size; ++i)
-        sum += uint32_t{static_cast<const uint8_t*>(bytes)[i]} << (24 - 8 * (i % 4));
-    return sum == fontChecksum;
+        sum += uint32_t{font[i]} << (24 - 8 * (i % 4));
+    if (sum != fontChecksum)
+        return false;
+
+#if JUCE_LINUX || JUCE_BSD
+    // JUCE takes for granted that FreeType opens the font and finds a character map in it.
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return false;
+    FT_Face face = nullptr;
+    const bool opens = FT_New_Memory_Face(library, static_cast<const FT_Byte*>(bytes), size, 0, &face) == 0 &&
+                       face->num_charmaps > 0;
+    FT_Done_FreeType(library);
+    return opens;
+#else
+    return true;
+#endif
 }
 
 } // namespace
@@ -62,7 +90,8 @@ const void* AssetArchive::getResource(const char* name, int& size)
         auto bytes = extent ? readAt(*stream, extent->offset, extent->size) : std::nullopt;
         if (!bytes)
         {
-            missingNames.addIfNotAlreadyThere(juce::String::fromUTF8(name));
+            if (const auto text = textFromUtf8(std::as_bytes(std::span(name, std::strlen(name)))))
+                missingNames.addIfNotAlreadyThere(*text);
             return nullptr;
         }
         cached = cache.emplace(name, std::move(*bytes)).first;
@@ -84,7 +113,7 @@ juce::Image loadImage(AssetArchive& archive, const juce::String& name)
     {
         int size = 0;
         if (const void* const bytes = archive.getResource(name.toRawUTF8(), size))
-            entry->second = decodeImage({static_cast<const std::byte*>(bytes), static_cast<size_t>(size)});
+            entry->second = decodePng(bytesOf(bytes, size));
         archive.releaseResource(name.toRawUTF8());
     }
     return entry->second;

@@ -41,7 +41,7 @@ private:
     juce::StringArray missingNames;
 };
 
-/** Null if the entry is missing or no picture. The pixels are shared: copy them before drawing on them. */
+/** Null if the entry is missing or no whole PNG. The pixels are shared: copy them before drawing on them. */
 juce::Image loadImage(AssetArchive& archive, const juce::String& name);
 
 /** The default font if the entry is missing or no font. */
