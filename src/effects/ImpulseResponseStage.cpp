@@ -28,7 +28,7 @@ juce::AudioBuffer<float> loadResponse(ResourceBytes wav, double sampleRate,
                                    Engine::Normalise::yes);
 
     // Preparing an engine finishes its loading. In long blocks the impulse is soon through.
-    constexpr size_t blockLength = 4096;
+    constexpr size_t blockLength = 2048;
     engine.prepare({sampleRate, static_cast<juce::uint32>(blockLength), numChannels});
 
     juce::AudioBuffer<float> response(numChannels, std::max(engine.getCurrentIRSize(), 1));
@@ -69,6 +69,7 @@ void ImpulseResponseStage::loadImpulseResponses(std::span<const char* const> res
 {
     for (const char* name : resourceNames)
         files.push_back(findEmbeddedResource(name));
+    loadedFor = {};
 }
 
 void ImpulseResponseStage::prepare(double sampleRate, int maxBlockSize)
@@ -77,6 +78,18 @@ void ImpulseResponseStage::prepare(double sampleRate, int maxBlockSize)
     compensation = static_cast<float>(std::sqrt(referenceRate / std::max(sampleRate, referenceRate)));
     sliceLength = static_cast<size_t>(std::max(maxBlockSize, 1));
 
+    // Loading takes a while, and hosts prepare again and again for the same rate and block size.
+    const std::pair preparedFor(sampleRate, PartitionedConvolution::Layout::frameLengthFor(maxBlockSize));
+    if (std::exchange(loadedFor, preparedFor) != preparedFor)
+        loadResponses(sampleRate, maxBlockSize);
+
+    mixer.prepare({sampleRate, static_cast<juce::uint32>(sliceLength), numChannels});
+    widthRamp.reset(width);
+    wasRunning = false;
+}
+
+void ImpulseResponseStage::loadResponses(double sampleRate, int maxBlockSize)
+{
     std::vector<juce::AudioBuffer<float>> loaded;
     {
         juce::dsp::ConvolutionMessageQueue loader;
@@ -92,10 +105,6 @@ void ImpulseResponseStage::prepare(double sampleRate, int maxBlockSize)
     responses.clear();
     for (const auto& response : loaded)
         responses.push_back(convolution.partition(response));
-
-    mixer.prepare({sampleRate, static_cast<juce::uint32>(sliceLength), numChannels});
-    widthRamp.reset(width);
-    wasRunning = false;
 }
 
 void ImpulseResponseStage::process(std::span<float> left, std::span<float> right, const Settings& settings)

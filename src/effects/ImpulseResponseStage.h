@@ -13,6 +13,7 @@
 #include <atomic>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace velvane
 {
@@ -54,6 +55,7 @@ public:
 private:
     using Block = juce::dsp::AudioBlock<float>;
 
+    void loadResponses(double sampleRate, int maxBlockSize);
     size_t validIndex(int index) const;
     bool restsThrough(std::span<const float> left, std::span<const float> right, bool silent,
                       const Settings& settings);
@@ -61,6 +63,7 @@ private:
     void applyWidth(Block block);
 
     std::vector<ResourceBytes> files;
+    std::pair<double, size_t> loadedFor; // the rate and the frame length
     std::vector<PartitionedConvolution::Response> responses;
     PartitionedConvolution convolution;
     juce::dsp::DryWetMixer<float> mixer;
