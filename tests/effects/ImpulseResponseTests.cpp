@@ -113,11 +113,21 @@ double secondsToLose20Db(SignalView response, double rate)
 
 TEST(ImpulseResponseStage, IsRightFromTheFirstSampleAfterPrepare)
 {
-    Rig rig;
+    Rig rig(96000.0);
     rig.stage.select(1);
-    const auto [left, right] = rig.play({1.0f}, 0.3, {.mix = 0.5f});
-    EXPECT_LT(differenceDb(left, expectedResponse(twoRooms[1], 1.0f, 0.0f, 1.0f)), -90.0);
-    EXPECT_LT(differenceDb(right, expectedResponse(twoRooms[1], 0.0f, 1.0f, 1.0f)), -90.0);
+    const auto isRight = [&]
+    {
+        const auto [left, right] = rig.play({1.0f}, 0.3, {.mix = 0.5f});
+        return differenceDb(left, expectedResponse(twoRooms[1], 1.0f, 0.0f, 1.0f)) < -90.0 &&
+               differenceDb(right, expectedResponse(twoRooms[1], 0.0f, 1.0f, 1.0f)) < -90.0;
+    };
+
+    rig.sampleRate = roomRate;
+    rig.stage.prepare(roomRate, static_cast<int>(blockLength));
+    EXPECT_TRUE(isRight()) << "after another rate";
+
+    rig.stage.prepare(roomRate, 512);
+    EXPECT_TRUE(isRight()) << "for longer blocks";
 }
 
 TEST(ImpulseResponseStage, MixesAndNarrowsTheWetSignal)
