@@ -45,15 +45,14 @@ juce::AudioBuffer<float> loadResponse(ResourceBytes wav, double sampleRate,
     return response;
 }
 
-/** False for a sample that is not a number, too. */
+/** A sample that is not a number is not silent. */
 bool isSilent(std::span<const float> samples)
 {
-    Mask4 quiet = equal(Float4(), Float4());
     size_t i = 0;
     for (; i + 4 <= samples.size(); i += 4)
-        quiet = quiet & (abs(Float4::load(samples.data() + i)) <= ImpulseResponseStage::silenceLevel);
-    return quiet.all() &&
-           std::all_of(samples.begin() + static_cast<ptrdiff_t>(i), samples.end(),
+        if (!(abs(Float4::load(samples.data() + i)) <= ImpulseResponseStage::silenceLevel).all())
+            return false;
+    return std::all_of(samples.begin() + static_cast<ptrdiff_t>(i), samples.end(),
                        [](float x) { return std::abs(x) <= ImpulseResponseStage::silenceLevel; });
 }
 

@@ -37,8 +37,7 @@ public:
 
         /** As long as the host's block, so that the head is transformed once a frame: it is transformed again
             for every part of a frame that comes in. At least 32, since below that the transforms cost more
-            than the products, and at most 256, since with longer frames the tail's partitions become so long
-            that the frames in which they are transformed cost noticeably more than the others. */
+            than the products; at most 256, since hosts often announce far longer blocks than they send. */
         static size_t frameLengthFor(int maxBlockSize);
 
         size_t headCount(size_t responseLength) const;
