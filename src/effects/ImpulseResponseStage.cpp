@@ -1,6 +1,7 @@
 #include "effects/ImpulseResponseStage.h"
 
 #include "dsp/Confine.h"
+#include "dsp/Float4.h"
 
 #include <utility>
 
@@ -114,7 +115,7 @@ void ImpulseResponseStage::process(std::span<float> left, std::span<float> right
     if (settings.bypassed || responses.empty())
         return;
 
-    // What the convolution holds is of the response it played last, from before it stood still.
+    // The convolution holds the tail of the response it played last, or of what it heard before a bypass.
     const size_t index = validIndex(selectedIndex);
     if (std::exchange(indexInUse, index) != index || resumed)
     {
