@@ -28,8 +28,9 @@ juce::AudioBuffer<float> loadResponse(ResourceBytes wav, double sampleRate,
         engine.loadImpulseResponse(wav.data(), wav.size(), Engine::Stereo::yes, Engine::Trim::no, 0,
                                    Engine::Normalise::yes);
 
-    // Preparing an engine finishes its loading. In long blocks the impulse is soon through.
-    constexpr size_t blockLength = 2048;
+    // Preparing an engine finishes its loading. The impulse goes through in blocks of 40 to 80 ms: in shorter
+    // ones it would take many more steps, and longer ones would take longer to plan.
+    const auto blockLength = static_cast<size_t>(juce::nextPowerOfTwo(juce::roundToInt(sampleRate / 24.0)));
     engine.prepare({sampleRate, static_cast<juce::uint32>(blockLength), numChannels});
 
     juce::AudioBuffer<float> response(numChannels, std::max(engine.getCurrentIRSize(), 1));
