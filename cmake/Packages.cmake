@@ -72,3 +72,7 @@ target_link_libraries(velvane::png INTERFACE velvane::zlib)
 velvane_add_package(jpeg HEADER jpeglib.h LIBRARIES jpeg SHARED_ON_LINUX
     LICENCE libjpeg-turbo /usr/share/doc/libjpeg62-turbo-dev/copyright)
 velvane_add_package(gif HEADER gif_lib.h LIBRARIES gif LICENCE giflib /usr/share/doc/libgif-dev/copyright)
+
+# nlohmann's JSON, for the indexes of piano packs and the zones of instruments: other people's files.
+velvane_add_package(nlohmann_json HEADER nlohmann/json.hpp
+    LICENCE nlohmann-json /usr/share/doc/nlohmann-json3-dev/copyright)

@@ -4,7 +4,6 @@
 #include "voice/Utf8.h"
 
 #include <cstring>
-#include <limits>
 
 #if JUCE_LINUX || JUCE_BSD
 #include <ft2build.h>
@@ -15,18 +14,6 @@ namespace velvane
 {
 namespace
 {
-
-/** None unless all of it is there. */
-std::optional<juce::MemoryBlock> readAt(juce::InputStream& stream, juce::int64 offset, size_t size)
-{
-    if (size > static_cast<size_t>(std::numeric_limits<int>::max()) || !stream.setPosition(offset))
-        return std::nullopt;
-
-    juce::MemoryBlock bytes;
-    if (size > 0 && stream.readIntoMemoryBlock(bytes, static_cast<int>(size)) != size)
-        return std::nullopt;
-    return bytes;
-}
 
 /** JUCE crashes on a font that FreeType refuses. A font file's big-endian words add up to a fixed number,
     which shows that it is one and that it is whole. */
@@ -63,21 +50,16 @@ bool isIntactFont(const void* bytes, int size)
 
 } // namespace
 
-AssetArchive::AssetArchive(const juce::File& file)
+AssetArchive::AssetArchive(const juce::File& path) : file(path, maxFileBytes::assetArchive)
 {
-    auto opened = file.existsAsFile() ? file.createInputStream() : nullptr;
-    if (opened == nullptr)
-        return;
-
-    const auto fileSize = static_cast<uint64_t>(opened->getTotalLength());
-    const auto head = readAt(*opened, 0, sizeof(ArchiveHead));
-    const auto tableSize = head ? ArchiveTable::sizeOf(bytesOf(*head), fileSize) : std::nullopt;
-    const auto tableBytes = tableSize ? readAt(*opened, 0, *tableSize) : std::nullopt;
+    const auto head = file.read(0, sizeof(ArchiveHead));
+    const auto tableSize = head ? ArchiveTable::sizeOf(bytesOf(*head), file.getSize()) : std::nullopt;
+    const auto tableBytes = tableSize ? file.read(0, *tableSize) : std::nullopt;
     if (!tableBytes)
         return;
 
-    table = ArchiveTable(bytesOf(*tableBytes), fileSize);
-    stream = std::move(opened);
+    table = ArchiveTable(bytesOf(*tableBytes), file.getSize());
+    valid = true;
 }
 
 const void* AssetArchive::getResource(const char* name, int& size)
@@ -87,7 +69,7 @@ const void* AssetArchive::getResource(const char* name, int& size)
     if (cached == cache.end())
     {
         const auto extent = table.find(name);
-        auto bytes = extent ? readAt(*stream, extent->offset, extent->size) : std::nullopt;
+        auto bytes = extent ? file.read(extent->offset, extent->size) : std::nullopt;
         if (!bytes)
         {
             if (const auto text = textFromUtf8(std::as_bytes(std::span(name, std::strlen(name)))))

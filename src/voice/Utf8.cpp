@@ -13,7 +13,7 @@ size_t sequenceLength(ByteView bytes)
     const auto byteAt = [&](size_t i) { return std::to_integer<unsigned>(bytes[i]); };
     const unsigned lead = byteAt(0);
     if (lead < 0x80)
-        return 1;
+        return lead != 0 ? 1 : 0; // a juce::String would end there
 
     // The second byte has a narrower range after some leads, which rules out overlong forms, surrogates
     // and code points beyond U+10FFFF.

@@ -13,7 +13,7 @@ namespace velvane
 {
 
 /** None unless every byte belongs to a well-formed sequence: no stray continuation, no cut, no overlong
-    form, no surrogate and nothing above U+10FFFF. */
+    form, no surrogate, nothing above U+10FFFF, and no zero. */
 std::optional<juce::String> textFromUtf8(ByteView bytes);
 
 } // namespace velvane

@@ -104,7 +104,11 @@ TEST_F(Assets, GiveNothingFromADamagedArchive)
         EXPECT_TRUE(loadImage(archive, "a.png").isNull());
     }
 
-    for (const auto& path : {juce::File(), file.getFile().getNonexistentSibling()})
+    juce::Array<juce::File> paths{juce::File(), file.getFile().getNonexistentSibling()};
+#if !JUCE_WINDOWS
+    paths.add(juce::File("/dev/zero")); // whose bytes never end
+#endif
+    for (const auto& path : paths)
     {
         AssetArchive archive(path);
         EXPECT_FALSE(archive.isValid());
