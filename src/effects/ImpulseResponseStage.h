@@ -30,8 +30,8 @@ public:
         std::optional<float> width = {};
     };
 
-    /** Input within this (-140 dB) is silence. */
-    static constexpr float silenceLevel = 1e-7f;
+    /** Input within this, 400 dB below full scale, is silence. */
+    static constexpr float silenceLevel = 1e-20f;
 
     ImpulseResponseStage();
 
