@@ -47,8 +47,8 @@ public:
         size_t frame;
 
         /** Eight frames: with the head's fifteen partitions, head and tail then cost about the same for a
-           room of a quarter of a second. Longer partitions would cost less per sample for the longest rooms,
-           but their transforms would make one block in many noticeably dearer than the rest. */
+            room of a quarter of a second. Longer ones would cost less per sample for the longest rooms, but
+            their transforms would make one block in many noticeably dearer than the rest. */
         size_t tail;
 
         /** The earliest that the tail can begin: a partition of input is complete at the end of a frame, its
