@@ -111,7 +111,46 @@ void changingPresets(benchmark::State& state)
     timeChanges(state, instrument, changes);
 }
 
+/** The dearest block of a steady run of 64 notes, in median blocks. Some work comes round every so many
+    blocks, such as the transforms of the convolutions' tails, so each block is taken at its place in a
+    cycle of 64: the dearest place, by the median of its blocks, against the median of all. */
+void dearestBlock(benchmark::State& state)
+{
+    constexpr size_t cycle = 64;
+    Instrument instrument(EPSynth::numVoices);
+    std::array<std::vector<double>, cycle> byPlace;
+    std::vector<double> all;
+
+    for (auto _ : state)
+        for (auto& times : byPlace)
+            all.push_back(times.emplace_back(instrument.timeBlock()));
+
+    double dearest = 0.0;
+    for (const auto& times : byPlace)
+        dearest = std::max(dearest, medianOf(times));
+    state.counters["x median block"] = dearest / medianOf(all);
+}
+
+/** The share of the cabinet and the room in the cost of 64 notes, from two instruments taking turns: one with
+    everything on, one without those two. */
+void convolutionShare(benchmark::State& state)
+{
+    Instrument everything(EPSynth::numVoices), withoutThem(EPSynth::numVoices);
+    for (const auto parameter : {Parameter::cabinetBypass, Parameter::roomBypass})
+        withoutThem.processor.getParameters()[indexOf(parameter)]->setValue(1.0f);
+
+    double everythingSeconds = 0.0, withoutSeconds = 0.0;
+    for (auto _ : state)
+    {
+        everythingSeconds += everything.timeBlock();
+        withoutSeconds += withoutThem.timeBlock();
+    }
+    state.counters["convolution %"] = 100.0 * (1.0 - withoutSeconds / everythingSeconds);
+}
+
 BENCHMARK(wholeInstrument)->Name("instrument")->ArgName("notes")->Arg(0)->Arg(16)->Arg(64);
+BENCHMARK(dearestBlock)->Name("instrument/dearest block of 64 notes")->Iterations(40);
+BENCHMARK(convolutionShare)->Name("instrument/cabinet and room in 64 notes")->Iterations(4000);
 BENCHMARK(switchingEffects)
     ->Name("instrument/switching effects")
     ->Iterations(15)

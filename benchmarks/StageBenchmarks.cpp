@@ -79,6 +79,20 @@ void convolution(benchmark::State& state, const char* resource)
     runStage(state, [&](Block& block) { effect.process(block.left, block.right, {}); });
 }
 
+/** Once its response has died away. */
+void idleConvolution(benchmark::State& state, const char* resource)
+{
+    ImpulseResponseStage effect;
+    effect.loadImpulseResponses({&resource, 1});
+    effect.prepare(sampleRate, blockSize);
+
+    std::array<float, blockSize> left{}, right{};
+    const auto process = [&] { effect.process(left, right, {}); };
+    for (int block = 0; block < static_cast<int>(sampleRate) / blockSize; ++block)
+        process();
+    runBlocks(state, process);
+}
+
 DriveStage::Settings halfDrive(const ParameterValues&)
 {
     return {.drive = 0.5f, .regionDrive = {}};
@@ -99,7 +113,9 @@ BENCHMARK(stage<PhaserEffect, phaserSettings>)->Name("stage/phaser");
 BENCHMARK(stage<TempoDelay, delayAt120>)->Name("stage/delay");
 BENCHMARK(stage<ReverbUnit, reverbSettings>)->Name("stage/reverb");
 BENCHMARK_CAPTURE(convolution, cabinet, cabinetResources.back())->Name("stage/longest cabinet");
-BENCHMARK_CAPTURE(convolution, room, roomResources[4])->Name("stage/longest room");
+BENCHMARK_CAPTURE(convolution, room, roomResources.back())->Name("stage/longest room");
+BENCHMARK_CAPTURE(idleConvolution, cabinet, cabinetResources.back())->Name("stage/longest cabinet, idle");
+BENCHMARK_CAPTURE(idleConvolution, room, roomResources.back())->Name("stage/longest room, idle");
 
 } // namespace
 } // namespace velvane::bench

@@ -1,7 +1,7 @@
 #include "effects/ImpulseResponseStage.h"
 
 #include "dsp/Confine.h"
-#include "resources/EmbeddedResources.h"
+#include "dsp/Float4.h"
 
 #include <utility>
 
@@ -10,20 +10,52 @@ namespace velvane
 namespace
 {
 
-constexpr size_t numChannels = 2;
+constexpr size_t numChannels = PartitionedConvolution::numChannels;
 constexpr double referenceRate = 44100.0;
-
-// The start of a response is convolved block by block, for no latency, and the rest in pieces of this many
-// samples, which is cheaper. Longer pieces would save little more, and make some blocks much dearer.
-constexpr int headLength = 512;
 
 // JUCE scales a response to an energy of 1/64, which is 18 dB down.
 constexpr float wetGain = 3.0f;
 
-int cheapestSliceLength(int maxBlockSize)
+/** The response as JUCE's convolution makes it of a file: resampled to the rate, and scaled to that energy.
+    JUCE keeps it to itself, so it is brought out by playing an impulse through. */
+juce::AudioBuffer<float> loadResponse(ResourceBytes wav, double sampleRate,
+                                      juce::dsp::ConvolutionMessageQueue& loader)
 {
-    // Up to 128 samples JUCE transforms four times the block, and two transforms of 256 beat one of 512.
-    return std::clamp(maxBlockSize, 1, maxBlockSize <= 128 ? 64 : headLength);
+    using Engine = juce::dsp::Convolution;
+
+    Engine engine(loader);
+    if (!wav.empty())
+        engine.loadImpulseResponse(wav.data(), wav.size(), Engine::Stereo::yes, Engine::Trim::no, 0,
+                                   Engine::Normalise::yes);
+
+    // Preparing an engine finishes its loading. The impulse goes through in blocks of 40 to 80 ms: in shorter
+    // ones it would take many more steps, and longer ones would take longer to plan.
+    const auto blockLength = static_cast<size_t>(juce::nextPowerOfTwo(juce::roundToInt(sampleRate / 24.0)));
+    engine.prepare({sampleRate, static_cast<juce::uint32>(blockLength), numChannels});
+
+    juce::AudioBuffer<float> response(numChannels, std::max(engine.getCurrentIRSize(), 1));
+    response.clear();
+    for (int channel = 0; channel < response.getNumChannels(); ++channel)
+        response.setSample(channel, 0, 1.0f);
+
+    const juce::dsp::AudioBlock<float> whole(response);
+    for (size_t start = 0; start < whole.getNumSamples(); start += blockLength)
+    {
+        auto block = whole.getSubBlock(start, std::min(blockLength, whole.getNumSamples() - start));
+        engine.process(juce::dsp::ProcessContextReplacing<float>(block));
+    }
+    return response;
+}
+
+/** A sample that is not a number is not silent. */
+bool isSilent(std::span<const float> samples)
+{
+    size_t i = 0;
+    for (; i + 4 <= samples.size(); i += 4)
+        if (!(abs(Float4::load(samples.data() + i)) <= ImpulseResponseStage::silenceLevel).all())
+            return false;
+    return std::all_of(samples.begin() + static_cast<ptrdiff_t>(i), samples.end(),
+                       [](float x) { return std::abs(x) <= ImpulseResponseStage::silenceLevel; });
 }
 
 } // namespace
@@ -36,32 +68,44 @@ ImpulseResponseStage::ImpulseResponseStage()
 
 void ImpulseResponseStage::loadImpulseResponses(std::span<const char* const> resourceNames)
 {
-    using Engine = juce::dsp::Convolution;
-
     for (const char* name : resourceNames)
-    {
-        auto& engine =
-            *engines.emplace_back(std::make_unique<Engine>(Engine::NonUniform{headLength}, loaderQueue));
-        if (const auto wav = findEmbeddedResource(name); !wav.empty())
-            engine.loadImpulseResponse(wav.data(), wav.size(), Engine::Stereo::yes, Engine::Trim::no, 0,
-                                       Engine::Normalise::yes);
-    }
+        files.push_back(findEmbeddedResource(name));
+    loadedFor = {};
 }
 
 void ImpulseResponseStage::prepare(double sampleRate, int maxBlockSize)
 {
     // At a higher rate the same energy is spread over more samples, which all add up.
-    const double rate = std::max(sampleRate, referenceRate);
-    compensation = static_cast<float>(std::sqrt(referenceRate / rate));
+    compensation = static_cast<float>(std::sqrt(referenceRate / std::max(sampleRate, referenceRate)));
+    sliceLength = static_cast<size_t>(std::max(maxBlockSize, 1));
 
-    sliceLength = static_cast<size_t>(cheapestSliceLength(maxBlockSize));
+    // Loading takes a while, and hosts prepare again and again for the same rate and block size.
+    const std::pair preparedFor(sampleRate, PartitionedConvolution::Layout::frameLengthFor(maxBlockSize));
+    if (std::exchange(loadedFor, preparedFor) != preparedFor)
+        loadResponses(sampleRate, maxBlockSize);
 
-    // Preparing an engine finishes its loading, so it is in force from the first sample.
-    const juce::dsp::ProcessSpec spec{rate, static_cast<juce::uint32>(sliceLength), numChannels};
-    for (const auto& engine : engines)
-        engine->prepare(spec);
-    mixer.prepare(spec);
+    mixer.prepare({sampleRate, static_cast<juce::uint32>(sliceLength), numChannels});
     widthRamp.reset(width);
+    wasRunning = false;
+}
+
+void ImpulseResponseStage::loadResponses(double sampleRate, int maxBlockSize)
+{
+    std::vector<juce::AudioBuffer<float>> loaded;
+    {
+        juce::dsp::ConvolutionMessageQueue loader;
+        for (const auto wav : files)
+            loaded.push_back(loadResponse(wav, sampleRate, loader));
+    }
+
+    size_t longest = 0;
+    for (const auto& response : loaded)
+        longest = std::max(longest, static_cast<size_t>(response.getNumSamples()));
+    convolution.prepare(maxBlockSize, longest);
+
+    responses.clear();
+    for (const auto& response : loaded)
+        responses.push_back(convolution.partition(response));
 }
 
 void ImpulseResponseStage::process(std::span<float> left, std::span<float> right, const Settings& settings)
@@ -69,17 +113,27 @@ void ImpulseResponseStage::process(std::span<float> left, std::span<float> right
     width = settings.width.value_or(width);
 
     const bool resumed = !std::exchange(wasRunning, !settings.bypassed);
-    if (settings.bypassed)
+    if (settings.bypassed || responses.empty())
         return;
 
-    // An engine that has stood still holds the tail of whatever it last heard.
+    // The convolution holds the tail of the response it played last, or of what it heard before a bypass.
     const size_t index = validIndex(selectedIndex);
     if (std::exchange(indexInUse, index) != index || resumed)
-        engines[index]->reset();
+    {
+        convolution.reset(responses[index]);
+        quietLength = 0;
+    }
 
     // One sample that is not a number would spoil the output for the whole length of the response.
-    confine(left, busLimit);
-    confine(right, busLimit);
+    const bool silent = isSilent(left) && isSilent(right);
+    if (!silent)
+    {
+        confine(left, busLimit);
+        confine(right, busLimit);
+    }
+
+    if (restsThrough(left, right, silent, settings))
+        return;
 
     const std::array channels{left.data(), right.data()};
     const Block block(channels.data(), channels.size(), left.size());
@@ -88,15 +142,42 @@ void ImpulseResponseStage::process(std::span<float> left, std::span<float> right
                      settings);
 }
 
+bool ImpulseResponseStage::restsThrough(std::span<const float> left, std::span<const float> right,
+                                        bool silent, const Settings& settings)
+{
+    // Once the input has been silent for as long as the response, nothing that the convolution holds can
+    // be heard, and it has nothing to do until the input sounds again. The silence passes as it is.
+    const bool wasResting = quietLength >= responses[indexInUse].length();
+    if (silent)
+    {
+        quietLength += left.size();
+        return wasResting;
+    }
+
+    quietLength = 0;
+    for (size_t i = left.size(); i-- > 0 && std::max(std::abs(left[i]), std::abs(right[i])) <= silenceLevel;)
+        ++quietLength;
+
+    // A stage that had run all along would have finished its glides in the silence.
+    if (wasResting)
+    {
+        mixer.setWetMixProportion(std::clamp(settings.mix, 0.0f, 1.0f));
+        mixer.reset();
+        widthRamp.reset(width);
+    }
+    return false;
+}
+
 size_t ImpulseResponseStage::validIndex(int index) const
 {
-    return static_cast<size_t>(index) < engines.size() ? static_cast<size_t>(index) : 0;
+    return static_cast<size_t>(index) < files.size() ? static_cast<size_t>(index) : 0;
 }
 
 void ImpulseResponseStage::processSlice(Block block, const Settings& settings)
 {
     mixer.pushDrySamples(block);
-    engines[indexInUse]->process(juce::dsp::ProcessContextReplacing(block));
+    convolution.process(responses[indexInUse], {block.getChannelPointer(0), block.getChannelPointer(1)},
+                        block.getNumSamples());
 
     if (settings.width)
         applyWidth(block);

@@ -1,16 +1,19 @@
 #pragma once
 
 // Convolves two channels with one of a list of impulse responses: the cabinet, and the room.
-// Every response stays loaded in an engine of its own, so choosing another costs next to nothing.
+// Every response stays ready at the present rate, so choosing another costs next to nothing.
 // Load once, then prepare, then process every block, bypassed or not.
 
 #include "dsp/LinearRamp.h"
+#include "effects/PartitionedConvolution.h"
+#include "resources/EmbeddedResources.h"
 
 #include <juce_dsp/juce_dsp.h>
 
 #include <atomic>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace velvane
 {
@@ -27,12 +30,16 @@ public:
         std::optional<float> width = {};
     };
 
+    /** Input within this, 400 dB below full scale, is silence. */
+    static constexpr float silenceLevel = 1e-20f;
+
     ImpulseResponseStage();
 
-    /** Takes the names of compiled-in WAV files. A name that is missing keeps its place, and convolves with
-        nothing. */
+    /** Takes the names of compiled-in WAV files, which are read when the stage is prepared. A name that is
+        missing keeps its place. */
     void loadImpulseResponses(std::span<const char* const> resourceNames);
 
+    /** Allocates. */
     void prepare(double sampleRate, int maxBlockSize);
     void process(std::span<float> left, std::span<float> right, const Settings& settings);
 
@@ -48,16 +55,22 @@ public:
 private:
     using Block = juce::dsp::AudioBlock<float>;
 
+    void loadResponses(double sampleRate, int maxBlockSize);
     size_t validIndex(int index) const;
+    bool restsThrough(std::span<const float> left, std::span<const float> right, bool silent,
+                      const Settings& settings);
     void processSlice(Block block, const Settings& settings);
     void applyWidth(Block block);
 
-    juce::dsp::ConvolutionMessageQueue loaderQueue;
-    std::vector<std::unique_ptr<juce::dsp::Convolution>> engines;
+    std::vector<ResourceBytes> files;
+    std::pair<double, size_t> loadedFor; // the rate and the frame length
+    std::vector<PartitionedConvolution::Response> responses;
+    PartitionedConvolution convolution;
     juce::dsp::DryWetMixer<float> mixer;
 
     size_t indexInUse = 0;
     bool wasRunning = false;
+    size_t quietLength = 0; // samples since the input was last above silence
     size_t sliceLength = 0;
     float compensation = 1.0f;
     float width = 1.0f;

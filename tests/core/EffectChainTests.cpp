@@ -107,7 +107,7 @@ TEST(EffectChain, IsStableAtFullDriveFrom8To384Kilohertz)
                     {delayFilterCutoff, 10000.0f},
                     {delayFilterResonance, 0.4f},
                     {reverbDecayTime, 0.4f}});
-    instrument.processor.roomStage.select(2); // the shortest: below 44.1 kHz a room is drawn out
+    instrument.processor.roomStage.select(2); // the shortest, so that it has died away by the end
 
     for (const double rate : {8000.0, 22050.0, 32000.0, 96000.0, 384000.0})
     {

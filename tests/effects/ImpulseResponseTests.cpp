@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <complex>
+#include <numbers>
+#include <ranges>
+
 namespace velvane
 {
 namespace
@@ -49,13 +53,81 @@ Signal expectedResponse(const char* name, float ofLeft, float ofRight, float dry
     return response;
 }
 
+/** The response of the stage alone. */
+Signal responseOf(const char* name, double rate, double seconds)
+{
+    Rig rig(rate, std::span(&name, 1));
+    rig.play({}, 0.1); // the mixer glides to fully wet
+    return rig.play({1.0f}, seconds).left;
+}
+
+struct Band
+{
+    double lowHz, highHz;
+};
+
+/** Where a response, smoothed over a third of an octave, comes within 10 dB of its peak; looked for on a
+    grid of 24 steps an octave between 40 Hz and 7 kHz, which every rate from 22.05 kHz holds whole. */
+Band bandOf(SignalView response, double rate)
+{
+    std::vector<std::pair<double, double>> powers;
+    for (double hz = 40.0; hz <= 7000.0; hz *= std::pow(2.0, 1.0 / 24.0))
+    {
+        const auto step = std::polar(1.0, -2.0 * std::numbers::pi * hz / rate);
+        std::complex<double> sum, turn = 1.0;
+        for (const double sample : response)
+        {
+            sum += sample * turn;
+            turn *= step;
+        }
+        powers.emplace_back(hz, std::norm(sum));
+    }
+
+    std::vector<std::pair<double, double>> smoothed;
+    for (size_t i = 4; i + 4 < powers.size(); ++i)
+    {
+        double power = 0.0;
+        for (size_t j = i - 4; j <= i + 4; ++j)
+            power += powers[j].second;
+        smoothed.emplace_back(powers[i].first, power);
+    }
+
+    const double peak = std::ranges::max(smoothed | std::views::values);
+    const auto loudEnough = [peak](const auto& point) { return point.second >= 0.1 * peak; };
+    return {std::ranges::find_if(smoothed, loudEnough)->first,
+            std::ranges::find_if(smoothed | std::views::reverse, loudEnough)->first};
+}
+
+double secondsToLose20Db(SignalView response, double rate)
+{
+    double energy = 0.0;
+    for (const double sample : response)
+        energy += sample * sample;
+
+    double rest = energy;
+    size_t i = 0;
+    for (; i < response.size() && rest > 0.01 * energy; ++i)
+        rest -= static_cast<double>(response[i]) * response[i];
+    return static_cast<double>(i) / rate;
+}
+
 TEST(ImpulseResponseStage, IsRightFromTheFirstSampleAfterPrepare)
 {
-    Rig rig;
+    Rig rig(96000.0);
     rig.stage.select(1);
-    const auto [left, right] = rig.play({1.0f}, 0.3, {.mix = 0.5f});
-    EXPECT_LT(differenceDb(left, expectedResponse(twoRooms[1], 1.0f, 0.0f, 1.0f)), -90.0);
-    EXPECT_LT(differenceDb(right, expectedResponse(twoRooms[1], 0.0f, 1.0f, 1.0f)), -90.0);
+    const auto isRight = [&]
+    {
+        const auto [left, right] = rig.play({1.0f}, 0.3, {.mix = 0.5f});
+        return differenceDb(left, expectedResponse(twoRooms[1], 1.0f, 0.0f, 1.0f)) < -90.0 &&
+               differenceDb(right, expectedResponse(twoRooms[1], 0.0f, 1.0f, 1.0f)) < -90.0;
+    };
+
+    rig.sampleRate = roomRate;
+    rig.stage.prepare(roomRate, static_cast<int>(blockLength));
+    EXPECT_TRUE(isRight()) << "after another rate";
+
+    rig.stage.prepare(roomRate, 512);
+    EXPECT_TRUE(isRight()) << "for longer blocks";
 }
 
 TEST(ImpulseResponseStage, MixesAndNarrowsTheWetSignal)
@@ -93,6 +165,30 @@ TEST(ImpulseResponseStage, ACabinetIsAsLoudAtEveryRate)
         EXPECT_NEAR(gainDb(rate), gainDb(44100.0), 0.2) << rate;
 }
 
+TEST(ImpulseResponseStage, KeepsEachCabinetsBandAndEachRoomsDecayAtEveryRate)
+{
+    constexpr std::array rates{22050.0, 32000.0, 48000.0};
+    for (const char* name : cabinetResources)
+    {
+        const Band reference = bandOf(responseOf(name, roomRate, 0.2), roomRate);
+        for (const double rate : rates)
+        {
+            const Band band = bandOf(responseOf(name, rate, 0.2), rate);
+            EXPECT_NEAR(band.lowHz / reference.lowHz, 1.0, 0.04) << name << " at " << rate;
+            EXPECT_NEAR(band.highHz / reference.highHz, 1.0, 0.04) << name << " at " << rate;
+        }
+    }
+
+    // JUCE's resampling draws a room out by up to 8 %.
+    for (const char* name : roomResources)
+    {
+        const double reference = secondsToLose20Db(responseOf(name, roomRate, 1.5), roomRate);
+        for (const double rate : rates)
+            EXPECT_NEAR(secondsToLose20Db(responseOf(name, rate, 1.5), rate) / reference, 1.0, 0.1)
+                << name << " at " << rate;
+    }
+}
+
 TEST(ImpulseResponseStage, AnEngineThatComesBackStartsFromSilence)
 {
     Rig rig;
@@ -120,6 +216,90 @@ TEST(ImpulseResponseStage, TakesSamplesThatAreNotFiniteAndBlocksOfAnyLength)
     rig.stage.process({}, {}, {.mix = 0.5f});
     rig.stage.process(left, right, {.mix = 0.5f});
     EXPECT_LT(differenceDb(left, expectedResponse(twoRooms[0], 1.0f, 0.0f, 1.0f)), -90.0);
+}
+
+TEST(ImpulseResponseStage, RestsOnceSilentForAsLongAsItsResponseAndWakesAtTheFirstSound)
+{
+    Rig rig; // the studio's response lasts 0.25 s
+    const Signal whisper(100, 0.5f * ImpulseResponseStage::silenceLevel);
+    const auto passesUnchanged = [&](Signal input)
+    {
+        const Signal output = rig.play(input, static_cast<double>(input.size()) / roomRate).left;
+        return output == input;
+    };
+
+    rig.play(sine(440.0, roomRate, 0.05), 0.05);
+    rig.play({}, 0.2);
+    EXPECT_FALSE(passesUnchanged(whisper)) << "still at work";
+    rig.play({}, 0.05);
+    EXPECT_TRUE(passesUnchanged(whisper)) << "at rest";
+
+    const auto [left, right] = rig.play({1.0f}, 0.3);
+    EXPECT_LT(differenceDb(left, expectedResponse(twoRooms[0], 1.0f, 0.0f, 0.0f)), -90.0);
+    EXPECT_LT(differenceDb(right, expectedResponse(twoRooms[0], 0.0f, 1.0f, 0.0f)), -90.0);
+}
+
+TEST(ImpulseResponseStage, HasFinishedItsGlidesWhenItWakes)
+{
+    Rig rig;
+    rig.play(sine(440.0, roomRate, 0.05), 0.05, {.mix = 0.5f, .width = 1.0f});
+    rig.play({}, 0.3, {.mix = 0.5f, .width = 1.0f});
+
+    // Turned while at rest, long enough ago for a stage at work to have glided there.
+    const Settings turned{.mix = 1.0f, .width = -1.0f};
+    rig.play({}, 0.1, turned);
+    const auto [left, right] = rig.play({1.0f}, 0.3, turned);
+    EXPECT_LT(differenceDb(left, expectedResponse(twoRooms[0], 0.0f, 1.0f, 0.0f)), -90.0);
+    EXPECT_LT(differenceDb(right, expectedResponse(twoRooms[0], 1.0f, 0.0f, 0.0f)), -90.0);
+}
+
+TEST(ImpulseResponseStage, SoundsAsJucesOwnConvolutionDoesAtAnyRateInBlocksOfAnyLengthAndAfterARest)
+{
+    using Engine = juce::dsp::Convolution;
+    std::vector<const char*> names(cabinetResources.begin(), cabinetResources.end());
+    names.insert(names.end(), roomResources.begin(), roomResources.end());
+
+    for (const double rate : {22050.0, 48000.0, 96000.0})
+    {
+        // Noise, then silence longer than every response, and noise again.
+        juce::Random random(1);
+        Signal input(static_cast<size_t>(1.4 * rate));
+        for (size_t i = 0; i < input.size(); ++i)
+            if (i < input.size() / 7 || i >= input.size() * 6 / 7)
+                input[i] = random.nextFloat() - 0.5f;
+
+        for (const char* name : names)
+        {
+            Engine engine(Engine::NonUniform{512});
+            const auto wav = findEmbeddedResource(name);
+            engine.loadImpulseResponse(wav.data(), wav.size(), Engine::Stereo::yes, Engine::Trim::no, 0,
+                                       Engine::Normalise::yes);
+            engine.prepare({rate, static_cast<juce::uint32>(blockLength), 2});
+            const Stereo expected =
+                inStereoBlocks({input, input},
+                               [&](std::span<float> left, std::span<float> right)
+                               {
+                                   std::array channels{left.data(), right.data()};
+                                   juce::dsp::AudioBlock<float> block(channels.data(), 2, left.size());
+                                   engine.process(juce::dsp::ProcessContextReplacing<float>(block));
+                                   block.multiplyBy(3.0f * std::sqrt(std::min(1.0, 44100.0 / rate)));
+                               });
+
+            Rig rig(rate, std::span(&name, 1));
+            rig.play({}, 0.06); // the mixer glides to fully wet
+            Stereo output{input, input};
+            for (size_t start = 0; start < input.size();)
+            {
+                const size_t length = std::min<size_t>(
+                    static_cast<size_t>(random.nextInt({1, blockLength + 1})), input.size() - start);
+                rig.stage.process(std::span(output.left).subspan(start, length),
+                                  std::span(output.right).subspan(start, length), {});
+                start += length;
+            }
+            EXPECT_LT(differenceDb(output.left, expected.left), -120.0) << name << " at " << rate;
+            EXPECT_LT(differenceDb(output.right, expected.right), -120.0) << name << " at " << rate;
+        }
+    }
 }
 
 } // namespace
