@@ -4,6 +4,7 @@
 // coefficients from BiquadDesign.h; setting them keeps the state, so a running filter can be swept.
 
 #include "dsp/Float4.h"
+#include "dsp/Silence.h"
 
 #include <cmath>
 
@@ -50,6 +51,9 @@ struct BiquadFilter
     }
 
     void reset() { z1 = z2 = 0.0f; }
+
+    /** Nothing but silence is left of what it was given. */
+    bool holdsNothing() const { return isSilent(z1) && isSilent(z2); }
 
     /** An output that is tiny, or not a number, becomes 0. */
     float processSample(float x) { return advance(x, snapped(coefficients.b0 * x + z1)); }
@@ -122,6 +126,8 @@ struct Biquad4Filter
     }
 
     void reset() { z1 = z2 = Float4(); }
+
+    bool holdsNothing() const { return isSilent(z1) && isSilent(z2); }
 
     /** Leaves denormals to the thread's flush-to-zero mode. */
     Float4 processSample(Float4 x) { return advance(x, coefficients.b0 * x + z1); }

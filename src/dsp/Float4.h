@@ -6,8 +6,10 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -18,6 +20,8 @@ namespace velvane
 struct Mask4
 {
     __m128 bits;
+
+    static Mask4 everyLane() { return {_mm_castsi128_ps(_mm_set1_epi32(-1))}; }
 
     bool any() const { return _mm_movemask_ps(bits) != 0; }
     bool all() const { return _mm_movemask_ps(bits) == 0xf; }
@@ -164,6 +168,42 @@ inline Float4 gather(const Float4* table, Float4 indices)
     const auto i = std::bit_cast<std::array<int32_t, 4>>(_mm_cvttps_epi32(indices.v));
     return shuffle<0, 2, 0, 2>(shuffle<0, 0, 1, 1>(table[i[0]], table[i[1]]),
                                shuffle<2, 2, 3, 3>(table[i[2]], table[i[3]]));
+}
+
+namespace detail
+{
+
+/** Four at a time, as the comparisons need not wait for one another. */
+template <typename Load>
+bool allWithin(size_t count, float limit, Load&& load)
+{
+    const Float4 bound(limit);
+    std::array<Mask4, 4> within;
+    within.fill(Mask4::everyLane());
+
+    size_t i = 0;
+    for (; i + within.size() <= count; i += within.size())
+        for (size_t k = 0; k < within.size(); ++k)
+            within[k] = within[k] & (abs(load(i + k)) <= bound);
+    for (; i < count; ++i)
+        within[0] = within[0] & (abs(load(i)) <= bound);
+
+    return (within[0] & within[1] & within[2] & within[3]).all();
+}
+
+} // namespace detail
+
+/** Whether every value lies within +-limit; one that is not a number does not. */
+inline bool allWithin(std::span<const Float4> frames, float limit)
+{
+    return detail::allWithin(frames.size(), limit, [frames](size_t i) { return frames[i]; });
+}
+
+inline bool allWithin(std::span<const float> samples, float limit)
+{
+    const size_t whole = samples.size() / 4;
+    return detail::allWithin(whole, limit, [samples](size_t i) { return Float4::load(&samples[4 * i]); }) &&
+           std::ranges::all_of(samples.subspan(4 * whole), [limit](float x) { return std::abs(x) <= limit; });
 }
 
 /** Fills the frames with the channels' samples in turn, each sample in every lane of its frame. */
