@@ -37,7 +37,8 @@ void EPSynth::renderVoices(juce::AudioBuffer<float>& output, int startSample, in
         groups[numGroups++].load({busy[i], busy[i + 1], busy[i + 2], busy[i + 3]});
 
     VoiceLanes::render({groups.data(), numGroups},
-                       {output.getWritePointer(0, startSample), static_cast<size_t>(numSamples)});
+                       {output.getWritePointer(0, startSample), static_cast<size_t>(numSamples)},
+                       static_cast<size_t>(startSample));
 }
 
 } // namespace velvane

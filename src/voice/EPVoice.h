@@ -19,7 +19,8 @@ class EPVoiceDelegate
 public:
     virtual ~EPVoiceDelegate() = default;
 
-    /** The carrier's envelope, 0..1, at a sample counted from the start of the voice's last render. */
+    /** The carrier's envelope, 0..1, at a sample of the synthesiser's last block, counted as its MIDI events
+        are; 0 before the note began. */
     virtual float getEnvelopeLevel(int sampleIndex) const = 0;
 };
 
@@ -78,7 +79,12 @@ private:
     float partialLevelAtNoteOn = 0.0f;
     bool released = false;
 
+    // The levels go by the sample of the buffer rendered into, as a block's MIDI events do. A ring at least a
+    // block long gives every sample of one block a place of its own, wherever the block begins.
+    size_t envelopePlaceOf(size_t sample) const { return sample & (envelopeLevels.size() - 1); }
+
     std::vector<float> envelopeLevels;
+    bool startedSinceRender = false;
 };
 
 } // namespace velvane

@@ -154,8 +154,11 @@ void VoiceLanes::renderCarrier(std::span<Float4> wave, size_t firstSample)
     }
 
     for (int lane = 0; lane < 4; ++lane)
-        std::ranges::transform(levels, &voices[static_cast<size_t>(lane)]->envelopeLevels[firstSample],
-                               [lane](const Float4& level) { return level[lane]; });
+    {
+        EPVoice& voice = *voices[static_cast<size_t>(lane)];
+        for (size_t i = 0; i < levels.size(); ++i)
+            voice.envelopeLevels[voice.envelopePlaceOf(firstSample + i)] = levels[i][lane];
+    }
 
     if (!equal(envelopeExponent, 1.0f).all())
         for (Float4& level : levels)
@@ -194,7 +197,7 @@ void VoiceLanes::addToMix(std::span<Float4> mix, size_t firstSample)
         mix[i] += pickup.processSnapped(sound[i]) * keyGain;
 }
 
-void VoiceLanes::render(std::span<VoiceLanes> groups, std::span<float> output)
+void VoiceLanes::render(std::span<VoiceLanes> groups, std::span<float> output, size_t startSample)
 {
     for (size_t start = 0; start < output.size(); start += maxRunLength)
     {
@@ -208,7 +211,7 @@ void VoiceLanes::render(std::span<VoiceLanes> groups, std::span<float> output)
 
         Run mix;
         for (auto& group : groups)
-            group.addToMix({mix.data(), length}, start);
+            group.addToMix({mix.data(), length}, startSample + start);
 
         for (size_t i = 0; i < length; ++i)
             output[start + i] += sumLanes(mix[i])[0];

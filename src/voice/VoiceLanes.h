@@ -15,8 +15,8 @@ class VoiceLanes
 public:
     using Voices = std::array<EPVoice*, 4>;
 
-    /** Renders the loaded groups and adds them to the output. */
-    static void render(std::span<VoiceLanes> groups, std::span<float> output);
+    /** Renders the loaded groups and adds them to the output, which begins at that sample of the buffer. */
+    static void render(std::span<VoiceLanes> groups, std::span<float> output, size_t startSample);
 
     void load(const Voices& fourVoices);
 
