@@ -280,31 +280,34 @@ inline Lanes VoiceLanes<Lanes>::nextPhaseOffset()
 template <typename Lanes>
 void VoiceLanes<Lanes>::renderCarrier(std::span<Lanes> wave, size_t firstSample, float toneLevel)
 {
-    Run levelRun;
-    const std::span levels(levelRun.data(), wave.size());
+    // Kept as floats, from which each voice takes its own lane's.
+    std::array<float, maxRunLength * numLanes> levels;
+    const auto levelAt = [&levels](size_t i) { return &levels[i * numLanes]; };
 
     for (size_t i = 0; i < wave.size(); ++i)
     {
-        levels[i] = carrierEnvelope.next();
+        carrierEnvelope.next().store(levelAt(i));
         wave[i] = resonance2.processSample(resonance1.processSample(roughSin(wave[i] + carrier.next())));
     }
 
     for (size_t lane = 0; lane < numLanes; ++lane)
     {
-        // The run ends in the ring's first places when it reaches past the last.
-        VoiceSound& voice = *voices[lane];
-        const size_t place = voice.envelopePlaceOf(firstSample);
-        const size_t untilTheEnd = std::min(levels.size(), voice.envelopeLevels.size() - place);
-        for (size_t i = 0; i < levels.size(); ++i)
-            voice.envelopeLevels[i < untilTheEnd ? place + i : i - untilTheEnd] = levels[i].lanes()[lane];
+        // What reaches past the ring's last place goes on from its first.
+        const std::span ring(voices[lane]->envelopeLevels);
+        const size_t place = voices[lane]->envelopePlaceOf(firstSample);
+        const size_t untilTheEnd = std::min(wave.size(), ring.size() - place);
+        for (size_t i = 0; i < untilTheEnd; ++i)
+            ring[place + i] = levelAt(i)[lane];
+        for (size_t i = untilTheEnd; i < wave.size(); ++i)
+            ring[i - untilTheEnd] = levelAt(i)[lane];
     }
 
     if (!equal(envelopeExponent, 1.0f).all())
-        for (Lanes& level : levels)
-            level = raise(level, envelopeExponent);
+        for (size_t i = 0; i < wave.size(); ++i)
+            raise(Lanes::load(levelAt(i)), envelopeExponent).store(levelAt(i));
 
     for (size_t i = 0; i < wave.size(); ++i)
-        wave[i] *= levels[i] * carrierEnvelope.peak;
+        wave[i] *= Lanes::load(levelAt(i)) * carrierEnvelope.peak;
 
     if (!isZero(carrierSaturation))
         for (Lanes& sample : wave)
