@@ -29,12 +29,8 @@ public:
     /** After the last frame comes the first again. */
     StereoFrame decodeFrame()
     {
-        if (framesLeftInBlock == 0)
-            beginBlock();
-
-        const float left = readValue(leftWidth);
-        const StereoFrame frame{left, isStereo() ? readValue(rightWidth) : left};
-        --framesLeftInBlock;
+        StereoFrame frame;
+        decodeFrames({&frame, 1});
         return frame;
     }
 
@@ -43,8 +39,21 @@ public:
     {
         // A copy, which the compiler can keep in registers from one frame to the next.
         PackedSampleDecoder decoder = *this;
-        for (auto& frame : frames)
-            frame = decoder.decodeFrame();
+        for (auto frame = frames.begin(); frame != frames.end();)
+        {
+            if (decoder.framesLeftInBlock == 0)
+                decoder.beginBlock();
+
+            const auto inBlock = std::min<ptrdiff_t>(decoder.framesLeftInBlock, frames.end() - frame);
+            decoder.framesLeftInBlock -= static_cast<uint32_t>(inBlock);
+            const auto blockEnd = frame + inBlock;
+            if (decoder.isStereo())
+                for (; frame != blockEnd; ++frame)
+                    *frame = {decoder.readValue(decoder.leftWidth), decoder.readValue(decoder.rightWidth)};
+            else
+                for (; frame != blockEnd; ++frame)
+                    frame->fill(decoder.readValue(decoder.leftWidth));
+        }
         *this = decoder;
     }
 

@@ -55,6 +55,27 @@ inline float SampleVoice::Fade::next(float outputRate)
     return ramp.next();
 }
 
+inline int SampleVoice::Fade::steadyFor(int numSamples) const
+{
+    if (ramp.isMoving())
+        return 0;
+    return releaseCountdown == noRelease ? numSamples : std::min(numSamples, releaseCountdown);
+}
+
+inline void SampleVoice::Fade::skip(int numSamples)
+{
+    if (releaseCountdown != noRelease)
+        releaseCountdown -= numSamples;
+}
+
+inline int SampleVoice::Reading::stepsBefore(double end, double rate) const
+{
+    // A step adds the rate, and in rounding less than the last digit of a position short of the end.
+    const double longestStep = rate + (std::nextafter(end, end + 1.0) - end);
+    const double steps = (end - position) / longestStep - 1.0;
+    return steps > 0.0 ? static_cast<int>(std::min(steps, 65536.0)) : 0;
+}
+
 template <size_t numChannels>
 inline std::array<float, numChannels> SampleVoice::Reading::next(double rate)
 {
@@ -104,13 +125,25 @@ void SampleVoice::renderInto(std::array<float*, numOutputs> outputs, int first, 
     const double step = rate;
     const auto end = static_cast<double>(sample->loop ? sample->loopEnd : sample->frameCount - 1);
 
-    for (int i = first; i < numSamples; ++i)
+    const auto add = [&](int i, float level)
     {
         const auto frame = reading.next<numOutputs>(step);
-        const float level = fading.next(outputRate);
         for (size_t channel = 0; channel < numOutputs; ++channel)
             outputs[channel][i] += level * gain[channel] * frame[channel];
+    };
 
+    for (int i = first; i < numSamples; ++i)
+    {
+        // Most samples are of a stretch in which neither the level nor the end can come to anything.
+        const int steady = std::min(fading.steadyFor(numSamples - i), reading.stepsBefore(end, step));
+        fading.skip(steady);
+        for (const int stretchEnd = i + steady; i < stretchEnd; ++i)
+            add(i, fading.ramp.target);
+        if (i == numSamples)
+            break;
+
+        const float level = fading.next(outputRate);
+        add(i, level);
         if (level < silentFadeLevel || (reading.position >= end && !sample->loop))
         {
             sample = nullptr;

@@ -44,6 +44,9 @@ private:
         template <size_t numChannels>
         std::array<float, numChannels> next(double rate);
 
+        /** How many more steps surely stay short of the end. */
+        int stepsBefore(double end, double rate) const;
+
         /** The frames already decoded lead into the loop. */
         void jumpToLoopStart(const InstrumentSample& sample);
 
@@ -59,6 +62,10 @@ private:
         bool releasing = false;
 
         float next(float outputRate);
+
+        /** How many of the next samples keep the present level, the target of a ramp that stands still. */
+        int steadyFor(int numSamples) const;
+        void skip(int numSamples);
     };
 
     template <size_t numOutputs>
