@@ -42,10 +42,9 @@ target_compile_definitions(velvane_juce PUBLIC
 # The window code asks this to know that it may live inside another program's window.
 target_compile_definitions(velvane_juce PRIVATE JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1)
 
-# Debian's JUCE uses the system's picture codecs in place of copies of its own.
-if(TARGET juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
-    target_link_libraries(velvane_juce PRIVATE juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
-endif()
+# Debian strips JUCE's own copies of libpng and libjpeg, so its PNG and JPEG formats stand on Debian's, on
+# both systems. Only trusted pictures reach them: files from outside go through voice/DecodeImage.h.
+target_link_libraries(velvane_juce PRIVATE velvane::png velvane::jpeg)
 
 velvane_add_juce_library(velvane_juce_processors juce_audio_processors)
 target_link_libraries(velvane_juce_processors PUBLIC velvane_juce)

@@ -2,6 +2,7 @@
 
 #include "core/Product.h"
 #include "core/SafeFiles.h"
+#include "voice/FileReading.h"
 
 #include <iostream>
 
@@ -89,10 +90,10 @@ bool AppDataFolders::findFactoryFile(const juce::String& relativePath, juce::Str
     return findBelow(factoryRoot, relativePath, fullPath);
 }
 
-std::unique_ptr<juce::MemoryBlock> AppDataFolders::loadFile(const juce::String& path) const
+std::unique_ptr<juce::MemoryBlock> AppDataFolders::loadFile(const juce::String& path, uint64_t maxBytes) const
 {
-    auto data = std::make_unique<juce::MemoryBlock>();
-    return userRoot.getChildFile(path).loadFileAsData(*data) ? std::move(data) : nullptr;
+    auto data = readRegularFile(userRoot.getChildFile(path), maxBytes);
+    return data ? std::make_unique<juce::MemoryBlock>(std::move(*data)) : nullptr;
 }
 
 bool AppDataFolders::saveFile(const juce::String& folderPath, const juce::String& fileName,

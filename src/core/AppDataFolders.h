@@ -33,8 +33,8 @@ public:
     bool findUserFile(const juce::String& relativePath, juce::String& fullPath) const;
     bool findFactoryFile(const juce::String& relativePath, juce::String& fullPath) const;
 
-    /** Takes a full path too. Null when the file cannot be read whole. */
-    std::unique_ptr<juce::MemoryBlock> loadFile(const juce::String& path) const;
+    /** Takes a full path too. Null unless it is a regular file of at most maxBytes that can be read whole. */
+    std::unique_ptr<juce::MemoryBlock> loadFile(const juce::String& path, uint64_t maxBytes) const;
 
     /** Creates the folders on the way. When it fails, an older file of that name is as it was. */
     bool saveFile(const juce::String& folderPath, const juce::String& fileName,

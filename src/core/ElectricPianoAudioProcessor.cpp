@@ -1,6 +1,7 @@
 #include "core/ElectricPianoAudioProcessor.h"
 
 #include "resources/EmbeddedResources.h"
+#include "voice/FileReading.h"
 
 #include <cstdio>
 
@@ -44,8 +45,8 @@ ElectricPianoAudioProcessor::ElectricPianoAudioProcessor()
 void ElectricPianoAudioProcessor::loadKeyNoises()
 {
     const AppDataFolders folders(productName);
-    const auto noteOnFile = folders.loadFile("appdata/EPNoteOn.instr");
-    const auto noteOffFile = folders.loadFile("appdata/EPNoteoff.instr");
+    const auto noteOnFile = folders.loadFile("appdata/EPNoteOn.instr", maxFileBytes::instrument);
+    const auto noteOffFile = folders.loadFile("appdata/EPNoteoff.instr", maxFileBytes::instrument);
 
     if (noteOnFile != nullptr && noteOffFile != nullptr)
         noteSampleLayer.loadInstruments(std::move(*noteOnFile), std::move(*noteOffFile));

@@ -90,7 +90,7 @@ public:
     ImpulseResponseStage cabinetStage, roomStage;
 
     PianoLibrary pianoLibrary;
-    SettingsFile settingsFile{productName, makerName};
+    SettingsFile settingsFile{productName};
     PresetLibrary presetLibrary{"Factory Presets", "User Presets"};
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/Product.h"
 #include "core/SafeFiles.h"
+#include "voice/FileReading.h"
 
 namespace velvane
 {
@@ -63,25 +64,24 @@ void PresetLibrary::rescan()
     juce::String root;
     if (folders.findFactoryFile(factoryFolderName, root))
         for (const auto& path : AppDataFolders::listFolder(root, juce::File::findDirectories, "*"))
-            addBank(false, makeValidPresetName(fileNameOf(path), false), fileNameOf(path), false);
+            addBank(false, makeValidPresetName(fileNameOf(path), false), fileNameOf(path));
 
     if (folders.findUserFile(userFolderName, root))
         for (const auto& path : AppDataFolders::listFolder(root, juce::File::findDirectories, "*"))
             addBank(true, makeValidPresetName(fileNameOf(path), false),
-                    userFolderName + "/" + fileNameOf(path), true);
+                    userFolderName + "/" + fileNameOf(path));
 
-    addBank(true, userFolderName, userFolderName, false);
+    addBank(true, userFolderName, userFolderName);
 }
 
-void PresetLibrary::addBank(bool writable, const juce::String& name, const juce::String& folder,
-                            bool dropPrefixes)
+void PresetLibrary::addBank(bool writable, const juce::String& name, const juce::String& folder)
 {
     const int index = static_cast<int>(banks.size());
     banks.push_back({writable, name, folder, index, {}});
-    rescanBank(index, dropPrefixes);
+    rescanBank(index);
 }
 
-bool PresetLibrary::rescanBank(int bankIndex, bool dropPrefixes)
+bool PresetLibrary::rescanBank(int bankIndex)
 {
     const std::scoped_lock lock(mutex);
 
@@ -92,16 +92,16 @@ bool PresetLibrary::rescanBank(int bankIndex, bool dropPrefixes)
     auto& bank = banks[static_cast<size_t>(bankIndex)];
     bank.presets.clear();
     for (const auto& path : AppDataFolders::listFolder(folder, juce::File::findFiles, withExtension("*")))
-        if (const auto file = folders.loadFile(path); file != nullptr && findPresetState(bytesOf(*file)))
-            bank.presets.push_back(
-                {.valid = true,
-                 .name = makeValidPresetName(fileNameOf(path), bank.writable && !dropPrefixes),
-                 .presetIndex = static_cast<int>(bank.presets.size()),
-                 .bankIndex = bankIndex,
-                 .writable = bank.writable,
-                 .path = path});
+        if (const auto file = folders.loadFile(path, maxFileBytes::preset);
+            file != nullptr && findPresetState(bytesOf(*file)))
+            bank.presets.push_back({.valid = true,
+                                    .name = listedName(bank, fileNameOf(path)),
+                                    .presetIndex = static_cast<int>(bank.presets.size()),
+                                    .bankIndex = bankIndex,
+                                    .writable = bank.writable,
+                                    .path = path});
 
-    // By its file first: two presets may show one name, and a name may have gained its prefix just now.
+    // By its file first: two presets may show one name.
     if (current.valid && current.bankIndex == bankIndex)
     {
         if (const auto* sameFile = findFile(bank, current.path))
@@ -118,6 +118,15 @@ bool PresetLibrary::findFolder(const PresetBank& bank, juce::String& fullPath) c
 {
     return bank.writable ? folders.findUserFile(bank.folder, fullPath)
                          : folders.findFactoryFile(factoryFolderName + "/" + bank.folder, fullPath);
+}
+
+juce::String PresetLibrary::listedName(const PresetBank& bank, const juce::String& fileName) const
+{
+    // Save As writes into the user's folder itself, under the name as typed. Elsewhere a file's name
+    // begins with what sorts it. Whatever listed the bank, a preset must keep its name: projects find
+    // their preset by it.
+    const bool isUsersOwnFolder = bank.writable && bank.folder == userFolderName;
+    return makeValidPresetName(fileName, isUsersOwnFolder);
 }
 
 const PresetBank* PresetLibrary::bankAt(int bankIndex) const
@@ -226,7 +235,7 @@ std::unique_ptr<juce::MemoryBlock> PresetLibrary::loadPresetData(int bankIndex, 
 {
     const std::scoped_lock lock(mutex);
     const auto* preset = presetAt(bankIndex, presetIndex);
-    const auto file = preset != nullptr ? folders.loadFile(preset->path) : nullptr;
+    const auto file = preset != nullptr ? folders.loadFile(preset->path, maxFileBytes::preset) : nullptr;
     return file != nullptr ? copyPresetState(bytesOf(*file)) : nullptr;
 }
 
@@ -238,21 +247,32 @@ std::unique_ptr<juce::MemoryBlock> PresetLibrary::parsePresetData(const void* da
 bool PresetLibrary::savePreset(const juce::MemoryBlock& state, const juce::String& name, int bankIndex)
 {
     const std::scoped_lock lock(mutex);
-    return isPortableFileName(name) && writePreset(state, withExtension(name), bankIndex, false);
+    if (const auto* listed = findListedOnly(name, bankIndex))
+        return writePreset(state, fileNameOf(listed->path), bankIndex);
+
+    return isPortableFileName(name) && writePreset(state, withExtension(name), bankIndex);
 }
 
 bool PresetLibrary::overwritePreset(const juce::MemoryBlock& state, int bankIndex, int presetIndex)
 {
     const std::scoped_lock lock(mutex);
     const auto* preset = presetAt(bankIndex, presetIndex);
-
-    // It keeps the name that the next session will list it by, or a project could not find it again.
-    const bool isSubBank = bankIndex != banks.back().index;
-    return preset != nullptr && writePreset(state, fileNameOf(preset->path), bankIndex, isSubBank);
+    return preset != nullptr && writePreset(state, fileNameOf(preset->path), bankIndex);
 }
 
-bool PresetLibrary::writePreset(const juce::MemoryBlock& state, const juce::String& fileName, int bankIndex,
-                                bool dropPrefixes)
+bool PresetLibrary::hasFileNamed(const PresetBank& bank, const juce::String& name) const
+{
+    juce::String path;
+    return isPortableFileName(name) && folders.findUserFile(bank.folder + "/" + withExtension(name), path);
+}
+
+const PresetInfo* PresetLibrary::findListedOnly(const juce::String& name, int bankIndex) const
+{
+    const auto* bank = bankAt(bankIndex);
+    return bank != nullptr && !hasFileNamed(*bank, name) ? findNamed(*bank, name) : nullptr;
+}
+
+bool PresetLibrary::writePreset(const juce::MemoryBlock& state, const juce::String& fileName, int bankIndex)
 {
     // A header with no state behind it is no preset, and must not take the place of one.
     const auto* bank = bankAt(bankIndex);
@@ -260,7 +280,7 @@ bool PresetLibrary::writePreset(const juce::MemoryBlock& state, const juce::Stri
         !folders.saveFile(bank->folder, fileName, writePresetFile(state)))
         return false;
 
-    rescanBank(bankIndex, dropPrefixes);
+    rescanBank(bankIndex);
     if (const auto* written = findFile(*bank, folders.userRoot.getChildFile(bank->folder + "/" + fileName)))
         current = *written;
     return true;
@@ -270,9 +290,8 @@ bool PresetLibrary::presetFileExists(const juce::String& name, int bankIndex) co
 {
     const std::scoped_lock lock(mutex);
     const auto* bank = bankAt(bankIndex);
-    juce::String path;
-    return bank != nullptr && bank->writable && isPortableFileName(name) &&
-           folders.findUserFile(bank->folder + "/" + withExtension(name), path);
+    return bank != nullptr && bank->writable &&
+           (findNamed(*bank, name) != nullptr || hasFileNamed(*bank, name));
 }
 
 bool PresetLibrary::deletePresetFile(int bankIndex, int presetIndex)
@@ -289,7 +308,7 @@ bool PresetLibrary::deletePresetFile(int bankIndex, int presetIndex)
     if (!juce::File(preset->path).deleteFile())
         return false;
 
-    rescanBank(bankIndex, false);
+    rescanBank(bankIndex);
     return true;
 }
 

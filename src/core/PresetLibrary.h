@@ -44,7 +44,8 @@ public:
 
     /** Leaves no preset current. */
     void rescan();
-    bool rescanBank(int bankIndex, bool dropPrefixes);
+    /** Lists the bank's files afresh, under the names that rescan() gives them. */
+    bool rescanBank(int bankIndex);
 
     std::vector<PresetBank> getBanks() const;
     PresetInfo findPresetInfo(const juce::String& name, int bankIndex) const;
@@ -71,8 +72,9 @@ public:
     /** The state blob in a preset file's bytes, or null. */
     static std::unique_ptr<juce::MemoryBlock> parsePresetData(const void* data, int size);
 
-    /** True exactly when the file was written, which then is the current preset. Refuses a bank that is
-        not writable and a name that fails isPortableFileName(). */
+    /** True exactly when the file was written, which then is the current preset. A name that the bank
+        lists for a file of another name ("MySound" for My.Sound) saves over that file. Refuses a bank that
+        is not writable and any other name that fails isPortableFileName(). */
     bool savePreset(const juce::MemoryBlock& state, const juce::String& name, int bankIndex);
 
     /** Saves over a listed preset's own file, whose name may differ from the one shown. */
@@ -88,10 +90,12 @@ public:
     static juce::String makeValidPresetName(const juce::String& text, bool keepWhole);
 
 private:
-    void addBank(bool writable, const juce::String& name, const juce::String& folder, bool dropPrefixes);
+    void addBank(bool writable, const juce::String& name, const juce::String& folder);
     bool findFolder(const PresetBank& bank, juce::String& fullPath) const;
-    bool writePreset(const juce::MemoryBlock& state, const juce::String& fileName, int bankIndex,
-                     bool dropPrefixes);
+    juce::String listedName(const PresetBank& bank, const juce::String& fileName) const;
+    bool hasFileNamed(const PresetBank& bank, const juce::String& name) const;
+    const PresetInfo* findListedOnly(const juce::String& name, int bankIndex) const;
+    bool writePreset(const juce::MemoryBlock& state, const juce::String& fileName, int bankIndex);
     const PresetBank* bankAt(int bankIndex) const;
     const PresetInfo* presetAt(int bankIndex, int presetIndex) const;
 

@@ -1,23 +1,31 @@
 #pragma once
 
-// What the user sets for every project alike, which is only the window's zoom. It lies in the data folder
-// and is not written until a value changes.
+// What the user sets for every project alike, which is only the window's zoom. It lies in the data folder,
+// in JUCE's compressed properties format, but is read by our own code: JUCE's reader trusts the file. One
+// that cannot be read counts as absent, and nothing is written until a value changes; then at once, so that
+// the other instances find it.
 
 #include <juce_data_structures/juce_data_structures.h>
 
 namespace velvane
 {
 
-class SettingsFile
+class SettingsFile : public juce::PropertySet
 {
 public:
-    SettingsFile(const juce::String& product, const juce::String& maker);
+    /** Reads the file, if there is one. */
+    explicit SettingsFile(const juce::String& product);
+    ~SettingsFile() override;
 
-    /** Never null. */
-    juce::PropertiesFile* properties() { return &file; }
+    /** Takes up what another instance wrote since, unless this one still has a change to write. */
+    void reload();
 
 private:
-    juce::PropertiesFile file;
+    void propertyChanged() override;
+    bool save();
+
+    const juce::File file;
+    bool unsaved = false;
 };
 
 } // namespace velvane

@@ -76,7 +76,7 @@ ElectricPianoAudioProcessorEditor::ElectricPianoAudioProcessorEditor(ElectricPia
     : juce::AudioProcessorEditor(owner), processor(owner),
       archive(juce::File(AppDataFolders::resolve(productName, "appdata/Assets.mva"))),
       presetController(*this, owner.presetLibrary, presetBarStyle(archive)),
-      settingsPopup(owner.settings, owner.settingsFile.properties())
+      settingsPopup(owner.settings, owner.settingsFile)
 {
     setOpaque(true);
     loadBackgroundArt();

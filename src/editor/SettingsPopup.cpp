@@ -2,6 +2,8 @@
 
 #include "editor/PianoUISetup.h"
 
+#include <charconv>
+
 namespace velvane
 {
 namespace
@@ -33,10 +35,20 @@ constexpr int valueBoxWidth = 50, valueBoxHeight = 25;
 
 constexpr float textHeight = 12.0f;
 
+/** Only a text that is one number, so that a slip such as "4x2" leaves the tuning alone. */
+std::optional<double> parseNumber(const juce::String& text)
+{
+    const auto number = text.trim().toStdString();
+    const auto* end = number.data() + number.size();
+    double value = 0;
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    return error == std::errc() && stop == end && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
 } // namespace
 
-SettingsPopup::SettingsPopup(SettingsBlock& settingsToEdit, juce::PropertiesFile* settingsFile)
-    : settings(settingsToEdit), windowZoom(settingsFile)
+SettingsPopup::SettingsPopup(SettingsBlock& settingsToEdit, SettingsFile& settingsToKeep)
+    : settings(settingsToEdit), settingsFile(settingsToKeep), windowZoom(&settingsToKeep)
 {
 }
 
@@ -57,6 +69,8 @@ void SettingsPopup::build(const ControlBuilder& builder, juce::Component& editor
                                  layout::valueBoxHeight);
     tuningSlider.setColour(juce::Slider::textBoxTextColourId, juce::Colours::black);
     tuningSlider.setNumDecimalPlacesToDisplay(1);
+    tuningSlider.valueFromTextFunction = [this](const juce::String& text)
+    { return parseNumber(text).value_or(tuningSlider.getValue()); };
     addAt(*this, velocityCurve, layout::velocityCurve);
     addAt(*this, keymapCurve, layout::keymapCurve);
 
@@ -88,6 +102,9 @@ void SettingsPopup::buildZoom(AssetArchive& archive, juce::Component& editor)
     windowZoom.list.plate.colour = juce::Colours::transparentBlack; // ours already dims the window
     PianoUISetup::placeNiceList(windowZoom.list, layout::zoomList, layout::zoomButton.getWidth(),
                                 layout::zoomListFrameOverlap);
+
+    // Another instance may have chosen a zoom since this one read the file.
+    settingsFile.reload();
     windowZoom.applyStoredZoom();
 }
 

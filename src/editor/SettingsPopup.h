@@ -3,6 +3,7 @@
 // The popup behind the gear: the window's zoom and the player's three keyboard settings. These are no host
 // parameters: the sliders write straight into the processor's settings, and showState() makes them follow.
 
+#include "core/SettingsFile.h"
 #include "editor/ControlBuilder.h"
 #include "editor/CurveView.h"
 #include "editor/SliderLAF.h"
@@ -15,7 +16,7 @@ namespace velvane
 class SettingsPopup final : public MVPopupView
 {
 public:
-    SettingsPopup(SettingsBlock& settingsToEdit, juce::PropertiesFile* settingsFile);
+    SettingsPopup(SettingsBlock& settingsToEdit, SettingsFile& settingsToKeep);
 
     /** Also applies the stored zoom. The popup and its list open over the editor. */
     void build(const ControlBuilder& builder, juce::Component& editor);
@@ -33,6 +34,7 @@ private:
     void showCurves();
 
     SettingsBlock& settings;
+    SettingsFile& settingsFile;
 
     juce::Label settingsTitle;
     MVButton closeButton;

@@ -13,6 +13,31 @@ constexpr float lineThickness = 2.0f;
 constexpr float thumbWidth = 18.0f, thumbHeight = 30.0f;
 constexpr float boxCornerRadius = 12.0f;
 
+class ValueBox final : public juce::Label
+{
+public:
+    /** A window that regains the keyboard hands it back to whatever had it when it was lost, which may be
+        this box from the click that opened its editor: the keys would then never reach the editor. */
+    void focusGained(FocusChangeType cause) override
+    {
+        if (auto* editor = getCurrentTextEditor())
+            editor->grabKeyboardFocus();
+        else
+            Label::focusGained(cause);
+    }
+
+    /** Typing happens in the box as it is drawn, not in a square laid over it. */
+    juce::TextEditor* createEditorComponent() override
+    {
+        auto* editor = Label::createEditorComponent();
+        editor->setJustification(getJustificationType());
+        for (const auto id : {juce::TextEditor::backgroundColourId, juce::TextEditor::outlineColourId,
+                              juce::TextEditor::focusedOutlineColourId, juce::TextEditor::shadowColourId})
+            editor->setColour(id, juce::Colours::transparentBlack);
+        return editor;
+    }
+};
+
 } // namespace
 
 void SliderLAF::drawLinearSliderBackground(juce::Graphics& g, int x, int y, int width, int height, float,
@@ -34,7 +59,7 @@ juce::Label* SliderLAF::createSliderTextBox(juce::Slider& slider)
 {
     // JUCE's own box gives the colours, but would keep the mouse wheel from the slider.
     const std::unique_ptr<juce::Label> usual(LookAndFeel_V2::createSliderTextBox(slider));
-    auto* box = new juce::Label();
+    auto* box = new ValueBox();
     usual->copyAllExplicitColoursTo(*box);
     box->removeColour(juce::Label::outlineColourId);
     box->setJustificationType(juce::Justification::centred);

@@ -1,25 +1,19 @@
 #include "kit/AssetArchive.h"
 
 #include "voice/DecodeImage.h"
+#include "voice/Utf8.h"
 
-#include <limits>
+#include <cstring>
+
+#if JUCE_LINUX || JUCE_BSD
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#endif
 
 namespace velvane
 {
 namespace
 {
-
-/** None unless all of it is there. */
-std::optional<juce::MemoryBlock> readAt(juce::InputStream& stream, juce::int64 offset, size_t size)
-{
-    if (size > static_cast<size_t>(std::numeric_limits<int>::max()) || !stream.setPosition(offset))
-        return std::nullopt;
-
-    juce::MemoryBlock bytes;
-    if (size > 0 && stream.readIntoMemoryBlock(bytes, static_cast<int>(size)) != size)
-        return std::nullopt;
-    return bytes;
-}
 
 /** JUCE crashes on a font that FreeType refuses. A font file's big-endian words add up to a fixed number,
     which shows that it is one and that it is whole. */
@@ -27,29 +21,45 @@ bool isIntactFont(const void* bytes, int size)
 {
     constexpr uint32_t fontChecksum = 0xb1b0afba;
 
+    // Four bytes can add up as well: the table directory must be there, too.
+    const auto* const font = static_cast<const uint8_t*>(bytes);
+    const int tableCount = size >= 12 ? font[4] << 8 | font[5] : 0;
+    if (tableCount == 0 || 12 + 16 * tableCount > size)
+        return false;
+
     uint32_t sum = 0;
     for (int i = 0; i < size; ++i)
-        sum += uint32_t{static_cast<const uint8_t*>(bytes)[i]} << (24 - 8 * (i % 4));
-    return sum == fontChecksum;
+        sum += uint32_t{font[i]} << (24 - 8 * (i % 4));
+    if (sum != fontChecksum)
+        return false;
+
+#if JUCE_LINUX || JUCE_BSD
+    // JUCE takes for granted that FreeType opens the font and finds a character map in it.
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return false;
+    FT_Face face = nullptr;
+    const bool opens = FT_New_Memory_Face(library, static_cast<const FT_Byte*>(bytes), size, 0, &face) == 0 &&
+                       face->num_charmaps > 0;
+    FT_Done_FreeType(library);
+    return opens;
+#else
+    return true;
+#endif
 }
 
 } // namespace
 
-AssetArchive::AssetArchive(const juce::File& file)
+AssetArchive::AssetArchive(const juce::File& path) : file(path, maxFileBytes::assetArchive)
 {
-    auto opened = file.existsAsFile() ? file.createInputStream() : nullptr;
-    if (opened == nullptr)
-        return;
-
-    const auto fileSize = static_cast<uint64_t>(opened->getTotalLength());
-    const auto head = readAt(*opened, 0, sizeof(ArchiveHead));
-    const auto tableSize = head ? ArchiveTable::sizeOf(bytesOf(*head), fileSize) : std::nullopt;
-    const auto tableBytes = tableSize ? readAt(*opened, 0, *tableSize) : std::nullopt;
+    const auto head = file.read(0, sizeof(ArchiveHead));
+    const auto tableSize = head ? ArchiveTable::sizeOf(bytesOf(*head), file.getSize()) : std::nullopt;
+    const auto tableBytes = tableSize ? file.read(0, *tableSize) : std::nullopt;
     if (!tableBytes)
         return;
 
-    table = ArchiveTable(bytesOf(*tableBytes), fileSize);
-    stream = std::move(opened);
+    table = ArchiveTable(bytesOf(*tableBytes), file.getSize());
+    valid = true;
 }
 
 const void* AssetArchive::getResource(const char* name, int& size)
@@ -59,10 +69,11 @@ const void* AssetArchive::getResource(const char* name, int& size)
     if (cached == cache.end())
     {
         const auto extent = table.find(name);
-        auto bytes = extent ? readAt(*stream, extent->offset, extent->size) : std::nullopt;
+        auto bytes = extent ? file.read(extent->offset, extent->size) : std::nullopt;
         if (!bytes)
         {
-            missingNames.addIfNotAlreadyThere(juce::String::fromUTF8(name));
+            if (const auto text = textFromUtf8(std::as_bytes(std::span(name, std::strlen(name)))))
+                missingNames.addIfNotAlreadyThere(*text);
             return nullptr;
         }
         cached = cache.emplace(name, std::move(*bytes)).first;
@@ -84,7 +95,7 @@ juce::Image loadImage(AssetArchive& archive, const juce::String& name)
     {
         int size = 0;
         if (const void* const bytes = archive.getResource(name.toRawUTF8(), size))
-            entry->second = decodeImage({static_cast<const std::byte*>(bytes), static_cast<size_t>(size)});
+            entry->second = decodePng(bytesOf(bytes, size));
         archive.releaseResource(name.toRawUTF8());
     }
     return entry->second;

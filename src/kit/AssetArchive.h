@@ -5,6 +5,7 @@
 // widgets draw their fallbacks. Message thread only.
 
 #include "voice/ArchiveFormat.h"
+#include "voice/FileReading.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -20,7 +21,7 @@ class AssetArchive
 public:
     explicit AssetArchive(const juce::File& file);
 
-    bool isValid() const { return stream != nullptr; }
+    bool isValid() const { return valid; }
 
     /** The entry's bytes, which stay until they are released; null and size 0 if there is none. */
     const void* getResource(const char* name, int& size);
@@ -33,7 +34,8 @@ private:
     friend juce::Image loadImage(AssetArchive&, const juce::String&);
     friend juce::Font loadTypeface(AssetArchive&, const juce::String&);
 
-    std::unique_ptr<juce::FileInputStream> stream;
+    RegularFile file;
+    bool valid = false;
     ArchiveTable table;
     std::map<std::string, juce::MemoryBlock> cache;
     std::map<juce::String, juce::Image> images;
@@ -41,7 +43,7 @@ private:
     juce::StringArray missingNames;
 };
 
-/** Null if the entry is missing or no picture. The pixels are shared: copy them before drawing on them. */
+/** Null if the entry is missing or no whole PNG. The pixels are shared: copy them before drawing on them. */
 juce::Image loadImage(AssetArchive& archive, const juce::String& name);
 
 /** The default font if the entry is missing or no font. */

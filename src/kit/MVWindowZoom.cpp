@@ -35,10 +35,6 @@ float MVWindowZoom::getStoredScale() const
 
 void MVWindowZoom::applyStoredZoom()
 {
-    // Another instance may have written the file since this one read it.
-    if (settings != nullptr && !settings->needsToBeSaved())
-        settings->reload();
-
     const float stored = getStoredScale();
     list.setSelectedIndex(stepForScale(stored));
     if (stored != scale)
@@ -54,10 +50,7 @@ void MVWindowZoom::listItemSelected(MVList*, MVListItem* item)
 {
     const int percent = percentOfStep(item->index);
     if (settings != nullptr)
-    {
         settings->setValue(zoomKey, percent);
-        settings->save();
-    }
 
     applyScale(static_cast<float>(percent * 0.01));
     list.hide();

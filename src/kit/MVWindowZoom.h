@@ -16,13 +16,14 @@ class MVWindowZoom : public MVList::Delegate
 public:
     static constexpr std::array<const char*, 6> itemTexts{"75%", "100%", "125%", "150%", "175%", "200%"};
 
-    /** Without settings the choice is applied but not remembered. */
-    explicit MVWindowZoom(juce::PropertiesFile* settingsFile) : settings(settingsFile) {}
+    /** Without settings the choice is applied but not remembered. The settings keep a choice themselves. */
+    explicit MVWindowZoom(juce::PropertySet* settingsToKeep) : settings(settingsToKeep) {}
 
     /** The present scale if what is stored is no sensible zoom. */
     float getStoredScale() const;
 
-    /** A stored zoom that is none of the steps is applied all the same, while the list shows 100%. */
+    /** What the settings hold now. A stored zoom that is none of the steps is applied all the same, while
+        the list shows 100%. */
     void applyStoredZoom();
 
     /** Catches up with a choice made in another window. */
@@ -36,7 +37,7 @@ public:
 private:
     void applyScale(float newScale);
 
-    juce::PropertiesFile* settings;
+    juce::PropertySet* settings;
     float scale = 1.0f;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
-// Decodes a picture that came out of an archive, and may therefore be damaged.
+// Decodes pictures that came out of a file, and may therefore be damaged or made to do harm. Each decoder
+// reads the size from the header and refuses a picture larger than the window could use before it
+// allocates; anything it cannot decode whole is a null image. Linux and Windows decode with the same code
+// over the same libraries.
 
 #include "voice/Bytes.h"
 
@@ -9,7 +12,18 @@
 namespace velvane
 {
 
-/** Null if the bytes are no whole picture. */
+/** The window draws its art at twice its 1024 x 576; four times that leaves room for any zoom and screen. */
+inline constexpr int maxPictureSide = 8192;
+
+/** A piano pack's picture: PNG, JPEG or GIF. */
 juce::Image decodeImage(ByteView file);
+
+/** The window's own art, which is PNG alone. */
+juce::Image decodePng(ByteView file);
+
+juce::Image decodeJpeg(ByteView file);
+
+/** The first frame of an animation. */
+juce::Image decodeGif(ByteView file);
 
 } // namespace velvane

@@ -1,43 +1,131 @@
 #include "voice/Json.h"
 
+#include "voice/FileReading.h"
+#include "voice/Utf8.h"
+
+#include <nlohmann/json.hpp>
+
 namespace velvane
 {
 namespace
 {
 
-// JUCE's parser takes a piece of the stack for every level. Our formats have five.
-constexpr int deepestNesting = 64;
+// Our formats nest five deep.
+constexpr size_t deepestNesting = 64;
 
-bool nestsTooDeeply(const juce::String& text)
+/** Builds the juce::var as the parser goes, so that no second tree is made. Gives up on the first thing
+    that JUCE's parser would not have taken, or that no good file holds. */
+class VarBuilder
 {
-    int depth = 0;
-    juce::juce_wchar openQuote = 0;
-    bool escaped = false;
+public:
+    using Json = nlohmann::json;
 
-    for (const auto character : text)
+    juce::var result;
+
+    bool null() { return add({}); }
+    bool boolean(bool value) { return add(value); }
+
+    // JUCE's own parser gives an int where the magnitude fits one.
+    bool number_integer(Json::number_integer_t value)
     {
-        if (openQuote != 0)
-        {
-            if (!escaped && character == openQuote)
-                openQuote = 0;
-            escaped = !escaped && character == '\\';
-        }
-        else if (character == '"' || character == '\'')
-            openQuote = character;
-        else if (character == ']' || character == '}')
-            --depth;
-        else if ((character == '[' || character == '{') && ++depth > deepestNesting)
-            return true;
+        constexpr Json::number_integer_t intRange = Json::number_integer_t{1} << 31;
+        return add(value > -intRange && value < intRange ? juce::var(static_cast<int>(value))
+                                                         : juce::var(static_cast<juce::int64>(value)));
     }
-    return false;
-}
+
+    bool number_unsigned(Json::number_unsigned_t value)
+    {
+        if (value > static_cast<Json::number_unsigned_t>(std::numeric_limits<juce::int64>::max()))
+            return add(static_cast<double>(value));
+        return number_integer(static_cast<Json::number_integer_t>(value));
+    }
+
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return add(value); }
+
+    bool string(Json::string_t& value)
+    {
+        const auto text = textOf(value);
+        return text && add(*text);
+    }
+
+    bool binary(Json::binary_t&) { return false; }
+
+    bool start_object(size_t) { return open(new juce::DynamicObject()); }
+    bool start_array(size_t) { return open(juce::Array<juce::var>()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool key(Json::string_t& name)
+    {
+        auto text = textOf(name);
+        if (!text || text->isEmpty())
+            return false;
+
+        openContainers.back().key = *text;
+        return true;
+    }
+
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    struct Container
+    {
+        juce::var value;
+        juce::Identifier key; // of the member that comes next, in an object
+    };
+
+    static std::optional<juce::String> textOf(const Json::string_t& utf8)
+    {
+        return textFromUtf8(std::as_bytes(std::span(utf8.data(), utf8.size())));
+    }
+
+    bool open(juce::var container)
+    {
+        if (openContainers.size() == deepestNesting)
+            return false;
+
+        openContainers.push_back({std::move(container), {}});
+        return true;
+    }
+
+    bool close()
+    {
+        auto finished = std::move(openContainers.back().value);
+        openContainers.pop_back();
+        return add(std::move(finished));
+    }
+
+    bool add(juce::var value)
+    {
+        if (openContainers.empty())
+        {
+            result = std::move(value);
+            return result.isObject() || result.isArray();
+        }
+
+        auto& container = openContainers.back();
+        if (auto* object = container.value.getDynamicObject())
+            object->setProperty(container.key, std::move(value));
+        else
+            container.value.getArray()->add(std::move(value));
+        return true;
+    }
+
+    std::vector<Container> openContainers;
+};
 
 } // namespace
 
 juce::var parseJson(ByteView utf8)
 {
-    const auto text = juce::String::createStringFromData(utf8.data(), static_cast<int>(utf8.size()));
-    return nestsTooDeeply(text) ? juce::var() : juce::JSON::parse(text);
+    if (utf8.size() > maxFileBytes::json)
+        return {};
+
+    VarBuilder builder;
+    const auto* text = reinterpret_cast<const char*>(utf8.data());
+    const bool isWhole = nlohmann::json::sax_parse(text, text + utf8.size(), &builder,
+                                                   nlohmann::json::input_format_t::json, false);
+    return isWhole ? builder.result : juce::var();
 }
 
 std::span<const juce::var> elementsOf(const juce::var& value)

@@ -1,5 +1,6 @@
 #include "voice/PianoLibrary.h"
 
+#include "voice/FileReading.h"
 #include "voice/InstrumentArchive.h"
 #include "voice/Json.h"
 
@@ -10,8 +11,10 @@ namespace
 
 constexpr std::array skinNames{"Bass", "Treble", "Drive", "Output"};
 
-/** A pack's file by its name; none when it is missing. */
-using PackReader = std::function<std::optional<juce::MemoryBlock>(const juce::String& name)>;
+/** A pack's file by its name and the most that a file of its kind may hold. None when it is missing; empty
+    when it cannot be read or is larger. */
+using PackReader =
+    std::function<std::optional<juce::MemoryBlock>(const juce::String& name, uint64_t maxBytes)>;
 
 /** Judges by the rules of every platform, so that a pack reads alike on all of them. */
 bool staysInsidePack(const juce::String& name)
@@ -25,33 +28,44 @@ bool staysInsidePack(const juce::String& name)
 
 PackReader folderReader(const juce::File& folder)
 {
-    return [folder](const juce::String& name) -> std::optional<juce::MemoryBlock>
+    return [folder](const juce::String& name, uint64_t maxBytes) -> std::optional<juce::MemoryBlock>
     {
-        const auto file = folder.getChildFile("./" + name);
-        if (!staysInsidePack(name) || !file.existsAsFile())
+        // By where it really is: a link inside the pack may lead anywhere.
+        const auto file = staysInsidePack(name) ? realFileInside(folder, name) : std::nullopt;
+        if (!file || !file->existsAsFile())
             return std::nullopt;
 
-        juce::MemoryBlock data;
-        return file.loadFileAsData(data) ? std::move(data) : juce::MemoryBlock();
+        return readRegularFile(*file, maxBytes).value_or(juce::MemoryBlock());
     };
 }
 
 PackReader archiveReader(const juce::File& file)
 {
     InstrumentArchive archive;
-    if (juce::MemoryBlock data; file.loadFileAsData(data))
-        archive.load(std::move(data));
+    if (auto data = readRegularFile(file, maxFileBytes::pack))
+        archive.load(std::move(*data));
 
-    return [archive = std::move(archive)](const juce::String& name) -> std::optional<juce::MemoryBlock>
+    return [archive = std::move(archive)](const juce::String& name,
+                                          uint64_t maxBytes) -> std::optional<juce::MemoryBlock>
     {
         const auto entry = archive.find(name.toRawUTF8());
-        return entry ? std::optional(juce::MemoryBlock(entry->data(), entry->size())) : std::nullopt;
+        if (!entry)
+            return std::nullopt;
+
+        return entry->size() <= maxBytes ? juce::MemoryBlock(entry->data(), entry->size())
+                                         : juce::MemoryBlock();
     };
 }
 
-juce::MemoryBlock readNamed(const PackReader& read, const juce::var& name)
+juce::MemoryBlock readNamed(const PackReader& read, const juce::var& name, uint64_t maxBytes)
 {
-    return name.isVoid() ? juce::MemoryBlock() : read(name.toString()).value_or(juce::MemoryBlock());
+    return name.isVoid() ? juce::MemoryBlock()
+                         : read(name.toString(), maxBytes).value_or(juce::MemoryBlock());
+}
+
+PackImage readPicture(const PackReader& read, const juce::var& name)
+{
+    return PackImage(readNamed(read, name, maxFileBytes::picture));
 }
 
 juce::Colour colourFrom(const juce::var& hexadecimal)
@@ -64,8 +78,8 @@ PianoControlSkin readSkin(const PackReader& read, const juce::var& object)
     using enum PianoControlSkin::Type;
     const auto type = object["type"].toString();
 
-    return {.front = PackImage(readNamed(read, object["front"])),
-            .back = PackImage(readNamed(read, object["back"])),
+    return {.front = readPicture(read, object["front"]),
+            .back = readPicture(read, object["back"]),
             .type = type == "slider_horizontal" ? horizontalSlider
                     : type == "slider_vertical" ? verticalSlider
                                                 : knob,
@@ -77,19 +91,23 @@ PianoControlSkin readSkin(const PackReader& read, const juce::var& object)
 
 std::optional<PianoEntry> readPack(const PackReader& read)
 {
-    const auto indexFile = read("index.json");
+    const auto indexFile = read("index.json", maxFileBytes::json);
     if (!indexFile)
         return std::nullopt;
 
+    // What is no JSON at all is a damaged download, not a pack without a title.
     const auto index = parseJson(bytesOf(*indexFile));
+    if (index.isVoid())
+        return std::nullopt;
+
     const auto& global = index["Global"];
-    const auto image = [&](const char* key) { return PackImage(readNamed(read, global[key])); };
+    const auto image = [&](const char* key) { return readPicture(read, global[key]); };
 
     PianoEntry entry;
     entry.title = global["title"].toString();
     entry.id = entry.title.hashCode();
     entry.creator = global["creator"].toString();
-    entry.modelBlob = readNamed(read, global["piano"]);
+    entry.modelBlob = readNamed(read, global["piano"], maxFileBytes::model);
 
     entry.imageLayer1 = image("imageLayer1");
     entry.imageLayer2 = image("imageLayer2");

@@ -1,4 +1,5 @@
 #include "content/PianoBench.h"
+#include "voice/Json.h"
 #include "voice/PianoModelFormat.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,27 @@ TEST_F(FactoryData, HasKeyNoisesForEveryNoteThatStartAtOnceAndEndAtZero)
         }
     }
     EXPECT_LT(bytes, 10'000'000u);
+}
+
+TEST_F(FactoryData, ReadsItsJsonAsJucesOwnParserDid)
+{
+    juce::StringArray archives{"appdata/EPNoteOn.instr", "appdata/EPNoteoff.instr"};
+    for (const auto& pack : data.file("Pianos").findChildFiles(juce::File::findFiles, false, "*.pno"))
+        archives.add("Pianos/" + pack.getFileName());
+    ASSERT_EQ(archives.size(), 2 + static_cast<int>(pianoTitles.size()));
+
+    for (const auto& name : archives)
+    {
+        InstrumentArchive archive;
+        ASSERT_TRUE(archive.load(data.read(name))) << name;
+        const auto json = archive.find(name.startsWith("Pianos") ? "index.json" : "instrument.json");
+        ASSERT_TRUE(json) << name;
+
+        const auto text = juce::String::createStringFromData(json->data(), static_cast<int>(json->size()));
+        const auto parsed = parseJson(*json);
+        EXPECT_TRUE(parsed.isObject()) << name;
+        EXPECT_EQ(juce::JSON::toString(parsed), juce::JSON::toString(juce::JSON::parse(text))) << name;
+    }
 }
 
 TEST_F(FactoryData, OpensWithVintageCleanOnParlour)

@@ -23,6 +23,18 @@ juce::MemoryBlock stateWithId(int pianoId)
     return blobOf(state);
 }
 
+juce::String listingOf(const PresetLibrary& library)
+{
+    juce::String text;
+    for (const auto& bank : library.getBanks())
+    {
+        text << bank.name << (bank.writable ? "*:" : ":");
+        for (const auto& preset : bank.presets)
+            text << preset.name << ",";
+    }
+    return text;
+}
+
 class Presets : public testing::Test
 {
 protected:
@@ -41,17 +53,7 @@ protected:
         library.rescan();
     }
 
-    juce::String listing() const
-    {
-        juce::String text;
-        for (const auto& bank : library.getBanks())
-        {
-            text << bank.name << (bank.writable ? "*:" : ":");
-            for (const auto& preset : bank.presets)
-                text << preset.name << ",";
-        }
-        return text;
-    }
+    juce::String listing() const { return listingOf(library); }
 
     juce::String current() const
     {
@@ -201,10 +203,42 @@ TEST_F(Presets, DeletingKeepsTrackOfTheCurrentOne)
     library.select(liveBank, 1);
     EXPECT_TRUE(library.deletePresetFile(liveBank, 0));
     EXPECT_FALSE(data.file("User Presets/1_Live/1_Opener.velvanepreset").exists());
-    EXPECT_EQ(current(), "2_Encore 2/0");
+    EXPECT_EQ(current(), "Encore 2/0");
 
     EXPECT_TRUE(library.deletePresetFile(liveBank, 0));
-    EXPECT_EQ(current(), "2_Encore");
+    EXPECT_EQ(current(), "Encore");
+}
+
+TEST_F(Presets, ASubBankListsTheSameNamesAfterSavingDeletingAndInAFreshStart)
+{
+    data.write("User Presets/1_Live/3_Finale.velvanepreset", presetFileOf());
+    library.rescan();
+    const auto withLive = [](const char* presets)
+    {
+        return juce::String("Standard:Warm,Bright,Soft Keys:Unknown name,Live*:") + presets +
+               "User Presets*:Z,a_b,";
+    };
+    ASSERT_EQ(listing(), withLive("Opener,Encore,Finale,"));
+
+    ASSERT_TRUE(library.select(liveBank, 1) && library.overwritePreset(stateWithId(1), liveBank, 1));
+    EXPECT_EQ(current(), "Encore 2/1");
+    ASSERT_TRUE(library.savePreset(stateWithId(2), "Finale", liveBank));
+    EXPECT_EQ(data.read("User Presets/1_Live/3_Finale.velvanepreset"), writePresetFile(stateWithId(2)));
+    EXPECT_EQ(listing(), withLive("Opener,Encore,Finale,"));
+    EXPECT_EQ(current(), "Finale 2/2");
+
+    ASSERT_TRUE(library.deletePresetFile(liveBank, 0));
+    EXPECT_EQ(listing(), withLive("Encore,Finale,"));
+    EXPECT_EQ(current(), "Finale 2/1");
+
+    ASSERT_TRUE(library.select(liveBank, 0));
+    EXPECT_EQ(current(), "Encore 2/0");
+    const auto hashes = library.getCurrentHashes();
+    PresetLibrary fresh("Factory Presets", "User Presets");
+    EXPECT_EQ(listingOf(fresh), listing());
+    ASSERT_TRUE(hashes && fresh.selectByHashes(hashes->bank, hashes->preset));
+    EXPECT_EQ(fresh.getCurrentPreset().path,
+              data.file("User Presets/1_Live/2_Encore.velvanepreset").getFullPathName());
 }
 
 TEST_F(Presets, SavingMakesItsFoldersAndStopsAtWhatIsInTheWay)
@@ -265,18 +299,49 @@ TEST(DataFolder, ResolvesAndLoadsOnlyWhatExists)
     EXPECT_EQ(AppDataFolders::resolve("Velvane", ""), data.file().getFullPathName());
     EXPECT_EQ(AppDataFolders::resolve("Velvane", "appdata/a"), file.getFullPathName());
     EXPECT_EQ(AppDataFolders::resolve("Velvane", "appdata/b"), "");
-    EXPECT_EQ(AppDataFolders("Velvane").loadFile("appdata"), nullptr);
+    EXPECT_EQ(AppDataFolders("Velvane").loadFile("appdata", 1000), nullptr);
 }
 
 TEST(SettingsFile, IsWrittenOnlyOnceAValueChanges)
 {
     const ScratchDataFolder data;
-    EXPECT_EQ(SettingsFile("Velvane", "Mossvinde").properties()->getValue("Zoom", "100"), "100");
+    EXPECT_EQ(SettingsFile("Velvane").getValue("Zoom", "100"), "100");
     EXPECT_FALSE(data.file().exists());
 
-    SettingsFile("Velvane", "Mossvinde").properties()->setValue("Zoom", "150");
+    SettingsFile("Velvane").setValue("Zoom", "150");
     EXPECT_TRUE(hexOf(data.read("Velvane.settings")).startsWith("43505250")); // JUCE's mark of compression
-    EXPECT_EQ(SettingsFile("Velvane", "Mossvinde").properties()->getValue("Zoom"), "150");
+    EXPECT_EQ(SettingsFile("Velvane").getValue("Zoom"), "150");
+}
+
+TEST(SettingsFile, ReadsAndWritesJucesOwnFormatByteForByte)
+{
+    const ScratchDataFolder data;
+    const auto file = data.file("Velvane.settings");
+    const juce::String accented(juce::CharPointer_UTF8("\xc3\xa9t\xc3\xa9"));
+
+    for (const auto format :
+         {juce::PropertiesFile::storeAsBinary, juce::PropertiesFile::storeAsCompressedBinary})
+    {
+        juce::PropertiesFile::Options options;
+        options.storageFormat = format;
+        {
+            juce::PropertiesFile written(file, options);
+            written.setValue("Zoom", "125");
+            written.setValue("Season", accented);
+            ASSERT_TRUE(written.save());
+        }
+        const SettingsFile settings("Velvane");
+        EXPECT_EQ(settings.getValue("Zoom"), "125");
+        EXPECT_EQ(settings.getValue("Season"), accented);
+        EXPECT_EQ(settings.getValue("zoom"), "") << "keys keep their case";
+    }
+
+    const auto writtenByJuce = data.read("Velvane.settings");
+    file.deleteFile();
+    SettingsFile settings("Velvane");
+    settings.setValue("Zoom", "125");
+    settings.setValue("Season", accented);
+    EXPECT_EQ(hexOf(data.read("Velvane.settings")), hexOf(writtenByJuce));
 }
 
 } // namespace

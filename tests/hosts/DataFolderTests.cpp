@@ -1,5 +1,6 @@
 #include "hosts/BuiltPlugin.h"
 #include "support/Fixtures.h"
+#include "support/HostileFiles.h"
 #include "support/Performance.h"
 
 namespace velvane::test
@@ -83,6 +84,26 @@ TEST_P(BuiltPlugin, StartsWithTheStartUpPreset)
 
     state.currentPreset = {juce::String("Standard").hashCode(), juce::String("Vintage Clean").hashCode()};
     EXPECT_EQ(plugin->getState(), blobOf(state));
+}
+
+TEST_P(BuiltPlugin, MakesAnInstanceThatPlaysWhateverLiesInItsDataFolder)
+{
+    const ScratchDataFolder data;
+    layOutHostileFiles(data);
+    int count = 0;
+    for (const auto& index : reproducers("pack_folder"))
+        data.write("Pianos/" + juce::String(++count) + "/index.json", index);
+    for (const auto& pack : reproducers("pack"))
+        data.write("Pianos/" + juce::String(++count) + ".pno", pack);
+
+    finishesWithin(std::chrono::seconds(60),
+                   [&]
+                   {
+                       const auto plugin = load();
+                       const auto audio =
+                           Performance().note(60, 100, 0.0, 0.2).render(plugin->instance(), 0.3);
+                       EXPECT_GT(rmsOf(audio.left), 1e-3);
+                   });
 }
 
 #endif

@@ -16,7 +16,7 @@ using Place = juce::Point<int>;
 
 constexpr Place gear{22, 22}, zoomButton{100, 78}, bassKnob{424, 344}, pianoButton{180, 345};
 constexpr Place delayPopup{866, 240}, notePopup{639, 220}, presetBar{512, 36}, roomList{940, 192};
-constexpr Place backdrop{330, 100}, vibratoSwitch{790, 545};
+constexpr Place backdrop{330, 100}, vibratoSwitch{790, 545}, tuningBox{191, 137}, settingsTitle{70, 40};
 
 void pause(int milliseconds)
 {
@@ -72,6 +72,10 @@ public:
         xdotool(moveTo(from) + " mousedown 1");
         xdotool(moveTo(to) + " mouseup 1");
     }
+
+    // To whichever window has the keyboard: the one last clicked. The text is one word.
+    void type(const juce::String& word) { xdotool("type --delay 50 " + word); }
+    void press(const juce::String& keys) { xdotool("key " + keys); }
 
 private:
     Place zoomed(Place place) const { return place * window.getWidth() / 1024; }
@@ -155,6 +159,40 @@ TEST_P(RealWindow, TheHostsWindowFollowsTheZoomWhichIsRemembered)
 
     const auto plugin = load();
     EXPECT_EQ(LiveWindow(*plugin).size(), Place(2048, 1152));
+}
+
+TEST_P(RealWindow, TheTuningBoxTakesATypedFrequency)
+{
+    const auto plugin = load();
+    LiveWindow window(*plugin);
+    window.click(gear);
+
+    const auto tuning = [&] { return stateOf(*plugin).settings.masterTuning; };
+    const auto enter = [&](const juce::String& text, const juce::String& key)
+    {
+        window.click(tuningBox);
+        if (text.isNotEmpty())
+            window.type(text);
+        if (key.isEmpty())
+            window.click(settingsTitle);
+        else
+            window.press(key);
+    };
+
+    // An empty key is a click elsewhere, which takes the focus from the box.
+    const std::tuple<const char*, const char*, float> cases[] = {
+        {"442", "Return", 442.0f}, {"431.5", "", 431.5f},     {"500", "Return", 470.0f},
+        {"12", "Return", 410.0f},  {"438", "Escape", 410.0f}, {"440", "Return", 440.0f},
+        {"4x2", "Return", 440.0f}, {"Hz", "Return", 440.0f},  {"", "BackSpace Return", 440.0f},
+    };
+    for (const auto& [text, key, wanted] : cases)
+    {
+        enter(text, key);
+        EXPECT_TRUE(eventually([&, expected = wanted] { return tuning() == expected; }))
+            << text << " " << key << ": " << tuning();
+        pause(200);
+        EXPECT_EQ(tuning(), wanted) << text << " " << key << ", later";
+    }
 }
 
 TEST_P(RealWindow, TwoInstancesOpenAndCloseWithPopupsUpWhileTheyPlay)

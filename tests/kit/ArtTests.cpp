@@ -104,7 +104,11 @@ TEST_F(Assets, GiveNothingFromADamagedArchive)
         EXPECT_TRUE(loadImage(archive, "a.png").isNull());
     }
 
-    for (const auto& path : {juce::File(), file.getFile().getNonexistentSibling()})
+    juce::Array<juce::File> paths{juce::File(), file.getFile().getNonexistentSibling()};
+#if !JUCE_WINDOWS
+    paths.add(juce::File("/dev/zero")); // whose bytes never end
+#endif
+    for (const auto& path : paths)
     {
         AssetArchive archive(path);
         EXPECT_FALSE(archive.isValid());
@@ -128,6 +132,42 @@ TEST_F(Assets, GiveNothingFromADamagedEntry)
         EXPECT_TRUE(loadImage(archive, name).isNull()) << name;
         EXPECT_TRUE(loadTypeface(archive, name) == juce::Font()) << name;
     }
+}
+
+TEST_F(Assets, DecodeOnlyPngPictures)
+{
+    auto archive = open(ArchiveWriter()
+                            .add("a.png", fixture("pictures/rgba.png"))
+                            .add("b.jpg", fixture("pictures/baseline.jpg"))
+                            .add("c.gif", fixture("pictures/plain.gif"))
+                            .add("d.png", fixture("hostile-pictures/png-16384x16384-1MB.png"))
+                            .toBlock());
+
+    EXPECT_EQ(loadImage(archive, "a.png").getBounds(), Area(13, 7));
+    for (const auto* name : {"b.jpg", "c.gif", "d.png"})
+        EXPECT_TRUE(loadImage(archive, name).isNull()) << name;
+}
+
+TEST_F(Assets, AskForANameThatIsNoText)
+{
+    const std::vector<char> name = {'\xf0', '\0'}; // on the heap, so that reading past it is caught
+    auto whole = ArchiveWriter().add("?", pngOf(plainPicture(6, 4, red))).toBlock();
+    whole[32] = name[0];
+
+    auto archive = open(whole);
+    int size = 0;
+    EXPECT_NE(archive.getResource(name.data(), size), nullptr);
+
+    auto cut = open(cutTo(whole.getSize() - 1, whole));
+    EXPECT_EQ(cut.getResource(name.data(), size), nullptr);
+    EXPECT_TRUE(cut.getMissingNames().isEmpty());
+}
+
+TEST_F(Assets, GiveTheDefaultFontForOneThatOnlyAddsUp)
+{
+    file.getFile().replaceWithData(fixture("hostile-assets/font-checksum-only.Assets.mva").getData(), 108);
+    AssetArchive archive(file.getFile());
+    EXPECT_TRUE(loadTypeface(archive, "Overpass-Regular.ttf") == juce::Font());
 }
 
 struct Element : juce::Component, MVBackgroundElement

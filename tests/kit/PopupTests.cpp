@@ -205,11 +205,10 @@ protected:
 
     static float desktopScale() { return juce::Desktop::getInstance().getGlobalScaleFactor(); }
 
-    juce::TemporaryFile file;
-    juce::PropertiesFile settings{file.getFile(), {}};
+    juce::PropertySet settings;
 };
 
-TEST_F(Zoom, AppliesAndSavesAChoice)
+TEST_F(Zoom, AppliesAndKeepsAChoice)
 {
     const auto zoom = open();
     EXPECT_EQ(zoom->dropdownButton.text, "100%");
@@ -217,7 +216,7 @@ TEST_F(Zoom, AppliesAndSavesAChoice)
     click(zoom->dropdownButton);
     click(window, {10, 10});
     EXPECT_EQ(desktopScale(), 0.75f);
-    EXPECT_EQ(juce::PropertiesFile(file.getFile(), {}).getValue("Zoom"), "75");
+    EXPECT_EQ(settings.getValue("Zoom"), "75");
     EXPECT_EQ(window.getNumChildComponents(), 0);
 }
 

@@ -29,4 +29,16 @@ juce::File fontFile(const juce::String& name)
     return juce::File(VELVANE_CONTENT_DIR).getChildFile("embedded/fonts").getChildFile(name);
 }
 
+juce::File fixtureFile(const juce::String& relativePath)
+{
+    return juce::File(VELVANE_FIXTURES_DIR).getChildFile(relativePath);
+}
+
+juce::MemoryBlock fixture(const juce::String& relativePath)
+{
+    juce::MemoryBlock bytes;
+    fixtureFile(relativePath).loadFileAsData(bytes);
+    return bytes;
+}
+
 } // namespace velvane::test

@@ -13,4 +13,8 @@ juce::File factoryData();
 juce::File demoSongFile();
 juce::File fontFile(const juce::String& name);
 
+/** Below tests/fixtures. */
+juce::File fixtureFile(const juce::String& relativePath);
+juce::MemoryBlock fixture(const juce::String& relativePath);
+
 } // namespace velvane::test

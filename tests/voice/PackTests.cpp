@@ -110,7 +110,7 @@ TEST(PianoLibrary, ListsBothKindsOfPackByNameAndSkipsTheRest)
     juce::StringArray titles;
     for (const auto& entry : library.getEntries())
         titles.add(entry.title);
-    ASSERT_EQ(titles.joinIntoString("|"), "First|" + accented + "|First||");
+    ASSERT_EQ(titles.joinIntoString("|"), "First|" + accented + "|First");
 
     const auto* first = library.getEntries().data();
     EXPECT_EQ(library.findById(97 * 31 + 233), first + 1);

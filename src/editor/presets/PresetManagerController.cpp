@@ -1,6 +1,7 @@
 #include "editor/presets/PresetManagerController.h"
 
 #include "core/SafeFiles.h"
+#include "voice/FileReading.h"
 
 namespace velvane
 {
@@ -63,9 +64,11 @@ void PresetManagerController::importPreset()
     chooseFile("Import Preset", Browser::openMode,
                [this](const juce::File& file)
                {
-                   if (juce::MemoryBlock bytes; file.loadFileAsData(bytes))
-                       applyPresetFile(bytes, file.getFileName());
-                   view.backgroundPlateClicked();
+                   if (const auto bytes = readRegularFile(file, maxFileBytes::preset);
+                       bytes && applyPresetFile(*bytes, file.getFileName()))
+                       view.backgroundPlateClicked();
+                   else
+                       view.closeAndReport(file.getFileName() + " could not be imported.");
                });
 }
 
@@ -93,15 +96,16 @@ void PresetManagerController::chooseFile(const juce::String& title, int flags,
                              });
 }
 
-void PresetManagerController::applyPresetFile(const juce::MemoryBlock& file, const juce::String& name)
+bool PresetManagerController::applyPresetFile(const juce::MemoryBlock& file, const juce::String& name)
 {
     const auto state = PresetLibrary::parsePresetData(file.getData(), static_cast<int>(file.getSize()));
     if (state == nullptr)
-        return;
+        return false;
 
     provider.setPresetData(state->getData(), state->getSize());
     library.setCurrentName(name);
     view.refreshCurrentPreset();
+    return true;
 }
 
 void PresetManagerController::presetChangeReceived(const char* message)
@@ -112,7 +116,7 @@ void PresetManagerController::presetChangeReceived(const char* message)
     }
     else if (message == rescanLastBankMessage)
     {
-        library.rescanBank(view.getLastBank(), false);
+        library.rescanBank(view.getLastBank());
         view.selectBank(view.getLastBank());
     }
     else if (juce::MemoryOutputStream file; juce::Base64::convertFromBase64(file, message))

@@ -62,7 +62,8 @@ private:
     /** Returns at once. onChosen is not called when the dialog is cancelled or the window closes first. */
     void chooseFile(const juce::String& title, int flags, std::function<void(const juce::File&)> onChosen);
 
-    void applyPresetFile(const juce::MemoryBlock& file, const juce::String& name);
+    /** False, and nothing is applied, when the bytes are no preset. */
+    bool applyPresetFile(const juce::MemoryBlock& file, const juce::String& name);
     juce::String bankName(int bankIndex) const;
     void rescanAndReselect();
 

@@ -17,6 +17,7 @@ constexpr const char* frameImageNames[3][3] = {{"frame_top_left", "frame_top", "
                                                {"frame_left", "frame_centre", "frame_right"},
                                                {"frame_bottom_left", "frame_bottom", "frame_bottom_right"}};
 
+constexpr int noticeHeight = 26, noticeGap = 4;
 constexpr int frameCorner = 16;
 constexpr int frameShadow = 11;
 constexpr int subPanelInset = 13;
@@ -44,7 +45,7 @@ struct Layout
     const Area presetWell{presetX, 70, presetShare - 24, listHeight};
     const Area bankScroller{bankX, 71, bankShare + 8, listHeight};
     const Area presetScroller{presetX, 71, presetShare - 26, listHeight};
-    const Area notice{30, h - 56, w - 60, 26};
+    const Area notice{30, h - 56, w - 60, noticeHeight};
 };
 
 juce::Rectangle<int> truncated(juce::Rectangle<float> area)
@@ -86,6 +87,12 @@ void PresetManagerView::resized()
     notice.setBounds(truncated(layout.notice));
     saveAs.setBounds(getLocalBounds().reduced(subPanelInset));
     dialogue.setBounds(getLocalBounds().reduced(subPanelInset));
+}
+
+juce::Rectangle<int> PresetManagerView::noticeBelowBar() const
+{
+    const auto bar = revealButton.getBounds();
+    return bar.withY(bar.getBottom() + noticeGap).withHeight(noticeHeight);
 }
 
 void PresetManagerView::paint(juce::Graphics& g)

@@ -85,6 +85,14 @@ void PresetManagerView::reportFailure(const juce::String& message)
     notice.show(message);
 }
 
+void PresetManagerView::closeAndReport(const juce::String& message)
+{
+    backgroundPlateClicked();
+    host.addChildComponent(notice);
+    notice.setBounds(noticeBelowBar());
+    notice.show(message);
+}
+
 std::vector<PresetInfo> PresetManagerView::presetsOf(int bankIndex) const
 {
     for (auto& bank : library.getBanks())
@@ -95,6 +103,13 @@ std::vector<PresetInfo> PresetManagerView::presetsOf(int bankIndex) const
 
 void PresetManagerView::revealButtonClicked()
 {
+    if (notice.getParentComponent() != this)
+    {
+        notice.hide();
+        addChildComponent(notice);
+        resized();
+    }
+
     background.setBounds(host.getLocalBounds());
     host.addAndMakeVisible(background);
     host.addAndMakeVisible(this);
@@ -225,19 +240,13 @@ bool PresetManagerView::isPresetNameAllowed(const juce::String& name) const
 
 bool PresetManagerView::presetNameExists(int bankIndex, const juce::String& name) const
 {
-    // A file can be listed under another name ("My.Sound" as "MySound"), or not be listed at all.
-    return library.findPresetInfo(name, bankIndex).valid || library.presetFileExists(name, bankIndex);
+    return library.presetFileExists(name, bankIndex);
 }
 
 bool PresetManagerView::saveAsConfirmed(int bankIndex, const juce::String& name,
                                         const juce::MemoryBlock& state)
 {
-    // Overwriting "MySound" means the file that is listed so, even if that is "My.Sound".
-    const auto listed = library.findPresetInfo(name, bankIndex);
-    const bool isListedOnly = listed.valid && !library.presetFileExists(name, bankIndex);
-
-    if (!(isListedOnly ? library.overwritePreset(state, bankIndex, listed.presetIndex)
-                       : library.savePreset(state, name, bankIndex)))
+    if (!library.savePreset(state, name, bankIndex))
     {
         reportFailure(saveFailedText);
         return false;

@@ -80,6 +80,9 @@ public:
     /** Opens the browser if it has been closed meanwhile, so that the message is seen. */
     void reportFailure(const juce::String& message);
 
+    /** Closes the browser, and shows the message below the preset bar until the browser opens again. */
+    void closeAndReport(const juce::String& message);
+
     /** Closes the browser; harmless when it is closed. */
     void backgroundPlateClicked() override;
 
@@ -114,6 +117,7 @@ private:
 
     void loadImages();
     void paintFrame(juce::Graphics& g) const;
+    juce::Rectangle<int> noticeBelowBar() const;
 
     PresetLibrary& library;
     juce::Component& host;

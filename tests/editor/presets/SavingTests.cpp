@@ -279,7 +279,20 @@ TEST_F(PresetBrowser, DeletesOnlyFromTheUsersOwnFolderAndOnlyWhenConfirmed)
     EXPECT_FALSE(processor->presetLibrary.getCurrentPreset().valid);
 }
 
-TEST_F(PresetBrowserWithDialogs, ImportingWhatIsNoPresetChangesNothing)
+juce::MemoryBlock midiFile()
+{
+    juce::MidiMessageSequence track;
+    track.addEvent(juce::MidiMessage::noteOn(1, 60, 0.8f), 0);
+    track.addEvent(juce::MidiMessage::noteOff(1, 60), 480);
+    juce::MidiFile song;
+    song.addTrack(track);
+
+    juce::MemoryOutputStream bytes;
+    song.writeTo(bytes);
+    return bytes.getMemoryBlock();
+}
+
+TEST_F(PresetBrowserWithDialogs, ImportingWhatIsNoPresetChangesNothingAndSaysSo)
 {
     openWindow();
     const auto before = state();
@@ -291,15 +304,18 @@ TEST_F(PresetBrowserWithDialogs, ImportingWhatIsNoPresetChangesNothing)
 
     auto cut = presetFileWith(1.0f);
     cut.setSize(cut.getSize() - 1);
-    for (const auto& file :
-         {data.write("cut.velvanepreset", cut), data.writeText("text.velvanepreset", "Hello")})
+    for (const auto& file : {data.write("Song.mid", midiFile()), data.write("cut.velvanepreset", cut),
+                             data.writeText("text.velvanepreset", "Hello")})
     {
         press("Import");
         choose(file);
         EXPECT_EQ(view(), nullptr);
+        EXPECT_EQ(notice(), (file.getFileName() + " could not be imported.").toStdString());
         EXPECT_EQ(state(), before);
         EXPECT_EQ(barText(), "Vintage Clean");
+
         openBrowser();
+        EXPECT_EQ(notice(), "");
     }
 }
 
