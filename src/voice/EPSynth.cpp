@@ -1,7 +1,5 @@
 #include "voice/EPSynth.h"
 
-#include "voice/VoiceLanes.h"
-
 namespace velvane
 {
 
@@ -14,6 +12,7 @@ EPSynth::EPSynth(const PianoModel& sharedModel, const SettingsBlock& settings)
         voice = new EPVoice(model, settings);
         addVoice(voice);
     }
+    setLaneWidth(widestLanes());
 }
 
 void EPSynth::prepare(double newSampleRate, int maxBlockSize)
@@ -35,6 +34,7 @@ void EPSynth::setLaneWidth(int numLanes)
 {
     jassert(numLanes == 4 || numLanes == widestLanes());
     laneWidth = numLanes == 4 ? 4 : widestLanes();
+    lanes = laneWidth == 8 ? makeEightLanes() : makeFourLanes();
 }
 
 void EPSynth::renderVoices(juce::AudioBuffer<float>& output, int startSample, int numSamples)
@@ -45,17 +45,16 @@ void EPSynth::renderVoices(juce::AudioBuffer<float>& output, int startSample, in
         if (voice->beginBlock())
             busy[numBusy++] = voice;
 
+    if (numBusy == 0)
+        return;
+
     const auto width = static_cast<size_t>(laneWidth);
     while (numBusy % width != 0)
         busy[numBusy++] = &silentVoice;
 
-    const std::span voices(busy.data(), numBusy);
-    const std::span samples(output.getWritePointer(0, startSample), static_cast<size_t>(numSamples));
-    const auto first = static_cast<size_t>(startSample);
-    if (laneWidth == 8)
-        renderVoicesByEight(voices, samples, first, model.toneLevel);
-    else
-        renderVoicesByFour(voices, samples, first, model.toneLevel);
+    lanes->render({busy.data(), numBusy},
+                  {output.getWritePointer(0, startSample), static_cast<size_t>(numSamples)},
+                  static_cast<size_t>(startSample), model.toneLevel);
 }
 
 } // namespace velvane

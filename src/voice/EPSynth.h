@@ -3,6 +3,7 @@
 // The 64 voices. Allocation, stealing, the pedals and MIDI dispatch are juce::Synthesiser's.
 
 #include "voice/EPVoice.h"
+#include "voice/VoiceLanes.h"
 
 namespace velvane
 {
@@ -45,7 +46,8 @@ private:
     const PianoModel& model;
     std::array<EPVoice*, numVoices> pianoVoices{}; // owned by the base
     EPVoice silentVoice;                           // fills the lanes that are left over
-    int laneWidth = widestLanes();
+    int laneWidth = 0;
+    std::unique_ptr<VoiceRenderer> lanes;
 };
 
 } // namespace velvane

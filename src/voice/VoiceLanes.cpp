@@ -3,10 +3,11 @@
 namespace velvane
 {
 
-void renderVoicesByFour(std::span<VoiceSound* const> voices, std::span<float> output, size_t startSample,
-                        float toneLevel)
+VoiceRenderer::~VoiceRenderer() = default;
+
+std::unique_ptr<VoiceRenderer> makeFourLanes()
 {
-    VoiceLanes<Float4>::render(voices, output, startSample, toneLevel);
+    return std::make_unique<VoiceLanes<Float4>::Renderer>();
 }
 
 } // namespace velvane

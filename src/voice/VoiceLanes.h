@@ -13,31 +13,46 @@
 #include "voice/LaneEnvelope.h"
 #include "voice/VoiceSound.h"
 
+#include <memory>
 #include <span>
 #include <utility>
 
 namespace velvane
 {
 
-/** Renders the voices and adds them to the output, which begins at that sample of the buffer. They come
-    four at a time: pad them with silent ones. */
-void renderVoicesByFour(std::span<VoiceSound* const> voices, std::span<float> output, size_t startSample,
-                        float toneLevel);
+/** Renders voices side by side and adds them to the output, which begins at that sample of the buffer. */
+class VoiceRenderer
+{
+public:
+    virtual ~VoiceRenderer();
 
-/** The same eight at a time. Only for a processor that has AVX2. */
-void renderVoicesByEight(std::span<VoiceSound* const> voices, std::span<float> output, size_t startSample,
-                         float toneLevel);
+    /** Up to 64, in a multiple of the lanes' width: pad them with silent ones. */
+    virtual void render(std::span<VoiceSound* const> voices, std::span<float> output, size_t startSample,
+                        float toneLevel) = 0;
+};
 
+/** Four at a time. */
+std::unique_ptr<VoiceRenderer> makeFourLanes();
+
+/** Eight at a time, for a processor that has AVX2 alone. */
+std::unique_ptr<VoiceRenderer> makeEightLanes();
+
+/** A group of voices, one in each lane. */
 template <typename Lanes>
 class VoiceLanes
 {
 public:
     static constexpr size_t numLanes = Lanes::numLanes;
-    static constexpr size_t maxVoices = 64;
 
-    /** As the functions above, for up to `maxVoices` voices. */
-    static void render(std::span<VoiceSound* const> voices, std::span<float> output, size_t startSample,
-                       float toneLevel);
+    class Renderer final : public VoiceRenderer
+    {
+    public:
+        void render(std::span<VoiceSound* const> voices, std::span<float> output, size_t startSample,
+                    float toneLevel) override;
+
+    private:
+        std::array<VoiceLanes, 64 / numLanes> groups;
+    };
 
 private:
     using Voices = std::array<VoiceSound*, numLanes>;
@@ -124,10 +139,9 @@ private:
 };
 
 template <typename Lanes>
-void VoiceLanes<Lanes>::render(std::span<VoiceSound* const> voices, std::span<float> output,
-                               size_t startSample, float toneLevel)
+void VoiceLanes<Lanes>::Renderer::render(std::span<VoiceSound* const> voices, std::span<float> output,
+                                         size_t startSample, float toneLevel)
 {
-    std::array<VoiceLanes, maxVoices / numLanes> groups;
     const size_t numGroups = voices.size() / numLanes;
     for (size_t group = 0; group < numGroups; ++group)
     {

@@ -4,10 +4,9 @@
 namespace velvane
 {
 
-void renderVoicesByEight(std::span<VoiceSound* const> voices, std::span<float> output, size_t startSample,
-                         float toneLevel)
+std::unique_ptr<VoiceRenderer> makeEightLanes()
 {
-    VoiceLanes<Float8>::render(voices, output, startSample, toneLevel);
+    return std::make_unique<VoiceLanes<Float8>::Renderer>();
 }
 
 } // namespace velvane

@@ -8,7 +8,7 @@ nm=$1 objdump=$2 object=$3
 
 # Of code, T or W: a constant that another object shares is the same in both.
 shared=$("$nm" -g --defined-only -C "$object" | awk '$2 == "T" || $2 == "W"' | cut -d' ' -f3- |
-    grep -v -e 'Float8' -e 'Mask8' -e 'Int8' -e '^velvane::renderVoicesByEight(' || true)
+    grep -v -e 'Float8' -e 'Mask8' -e 'Int8' -e '^velvane::makeEightLanes(' || true)
 if [[ -n $shared ]]; then
     echo "Built for AVX2, and perhaps the copy that the plug-in keeps:"
     echo "$shared"
