@@ -3,7 +3,7 @@
 // The 64 voices. Allocation, stealing, the pedals and MIDI dispatch are juce::Synthesiser's.
 
 #include "voice/EPVoice.h"
-#include "voice/VoiceLanes.h"
+#include "voice/VoiceRenderer.h"
 
 namespace velvane
 {
