@@ -35,7 +35,6 @@ public:
 
     /** 4, or 8 where widestLanes() allows it; the widest at first. */
     void setLaneWidth(int numLanes);
-    int getLaneWidth() const { return laneWidth; }
 
 protected:
     /** Adds the busy voices to channel 0, several at a time. */
