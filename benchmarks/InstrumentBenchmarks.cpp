@@ -24,6 +24,12 @@ struct Instrument
                 processor.getParameters()[spec.index]->setValue(0.0f);
     }
 
+    void bypassConvolutions()
+    {
+        for (const auto parameter : {Parameter::cabinetBypass, Parameter::roomBypass})
+            processor.getParameters()[indexOf(parameter)]->setValue(1.0f);
+    }
+
     void playBlock() { processor.processBlock(buffer, chord.nextBlock()); }
 
     double timeBlock()
@@ -33,15 +39,59 @@ struct Instrument
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
+    /** Holds the chord for a second, lets it go, and plays on until every tail has died away: the longest is
+        the echo's, whose lines must also have emptied. */
+    void fallSilent()
+    {
+        constexpr double holdSeconds = 1.0, silentSeconds = 30.0;
+        playBlocks(holdSeconds, chord.nextBlock());
+
+        juce::MidiBuffer letGo;
+        for (int key = 0; key < 128; ++key)
+            letGo.addEvent(juce::MidiMessage::noteOff(1, key), 0);
+        playBlocks(silentSeconds, letGo);
+        chord = HeldChord(0);
+    }
+
     ElectricPianoAudioProcessor processor;
     juce::AudioBuffer<float> buffer{2, blockSize};
     HeldChord chord;
+
+private:
+    void playBlocks(double seconds, juce::MidiBuffer& first)
+    {
+        juce::MidiBuffer nothing;
+        processor.processBlock(buffer, first);
+        for (auto block = static_cast<int>(seconds * sampleRate / blockSize); block > 0; --block)
+            processor.processBlock(buffer, nothing);
+    }
 };
 
 void wholeInstrument(benchmark::State& state)
 {
     Instrument instrument(state.range(0));
     runBlocks(state, [&] { instrument.playBlock(); });
+}
+
+/** The instrument once every tail has died away, with or without the cabinet and the room, against one
+    with 64 notes and every effect. They play a block each in turn, so that both see the same machine. */
+void idleInstrument(benchmark::State& state)
+{
+    Instrument idle(EPSynth::numVoices), busy(EPSynth::numVoices);
+    if (state.range(0) == 0)
+        idle.bypassConvolutions();
+    idle.fallSilent();
+
+    double idleSeconds = 0.0, busySeconds = 0.0;
+    for (auto _ : state)
+    {
+        idleSeconds += idle.timeBlock();
+        busySeconds += busy.timeBlock();
+    }
+
+    const double audioSeconds = static_cast<double>(state.iterations()) * blockSize / sampleRate;
+    state.counters["core%"] = 100.0 * idleSeconds / audioSeconds;
+    state.counters["x 64 notes"] = idleSeconds / busySeconds;
 }
 
 double medianOf(std::vector<double> values)
@@ -151,6 +201,7 @@ void convolutionShare(benchmark::State& state)
 BENCHMARK(wholeInstrument)->Name("instrument")->ArgName("notes")->Arg(0)->Arg(16)->Arg(64);
 BENCHMARK(dearestBlock)->Name("instrument/dearest block of 64 notes")->Iterations(40);
 BENCHMARK(convolutionShare)->Name("instrument/cabinet and room in 64 notes")->Iterations(4000);
+BENCHMARK(idleInstrument)->Name("instrument/idle")->ArgName("cabinet and room")->Arg(1)->Arg(0);
 BENCHMARK(switchingEffects)
     ->Name("instrument/switching effects")
     ->Iterations(15)

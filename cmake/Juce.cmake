@@ -39,6 +39,11 @@ target_compile_definitions(velvane_juce PUBLIC
     JUCE_USE_OGGVORBIS=0
     JUCE_VST3_CAN_REPLACE_VST2=0
     JUCE_WEB_BROWSER=0)
+# The convolutions spend most of their time in JUCE's FFT, which is many times faster on FFTW. Only its
+# complex transforms are used while playing: FFTW allocates in JUCE's real ones.
+target_compile_definitions(velvane_juce PUBLIC JUCE_DSP_USE_STATIC_FFTW=1)
+target_link_libraries(velvane_juce PUBLIC velvane::fftw3)
+
 # The window code asks this to know that it may live inside another program's window.
 target_compile_definitions(velvane_juce PRIVATE JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1)
 

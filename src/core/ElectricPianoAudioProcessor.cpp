@@ -73,6 +73,7 @@ void ElectricPianoAudioProcessor::prepareToPlay(double sampleRate, int maximumEx
         buffer->clear();
     }
     frameBuffer.assign(static_cast<size_t>(maxBlockSize), Float4());
+    framesOfSilence = frameBuffer.size();
     sliceMidi.ensureSize(sliceMidiBytes);
 
     synth.prepare(sampleRate, maxBlockSize);

@@ -124,6 +124,7 @@ private:
     float currentSampleRate = 44100.0f;
     juce::AudioBuffer<float> monoBuffer, layerBuffer;
     std::vector<Float4> frameBuffer;
+    size_t framesOfSilence = 0; // at the start of frameBuffer
     juce::MidiBuffer sliceMidi;
 
     PianoModel pianoModel;

@@ -3,6 +3,7 @@
 #include "core/EffectSettings.h"
 #include "dsp/BiquadDesign.h"
 #include "dsp/Confine.h"
+#include "dsp/Silence.h"
 #include "resources/EmbeddedResources.h"
 
 namespace velvane
@@ -31,8 +32,12 @@ BiquadCoefficients designVoicingPeak(double sampleRate, const VoicingBand& band)
     return designPeak(sampleRate, band.frequencyHz, band.q, band.gain).stableOrFlat();
 }
 
+/** Rests on silence (dsp/Silence.h) once the filter has died away. */
 void runFilter(BiquadFilter& filter, std::span<float> samples)
 {
+    if (filter.holdsNothing() && isSilent(samples))
+        return;
+
     for (float& sample : samples)
         sample = filter.processSample(sample);
 
@@ -163,6 +168,10 @@ void ElectricPianoAudioProcessor::renderVoices(const juce::MidiBuffer& midi, Sam
 
 void ElectricPianoAudioProcessor::runLayerEq(Samples layer)
 {
+    // Rests on silence (dsp/Silence.h) once the equaliser has died away.
+    if (isSilent(layer) && isSilent(layerEqPipeline) && layerEq.holdsNothing())
+        return;
+
     // The four bands are in series, yet cost one four-lane step: a sample moves down one lane at a time
     // and comes out three samples late.
     for (float& sample : layer)
@@ -191,14 +200,22 @@ void ElectricPianoAudioProcessor::runPreamp(Samples mono, const ParameterValues&
 void ElectricPianoAudioProcessor::runModulation(Samples mono, juce::AudioBuffer<float>& buffer,
                                                 const ParameterValues& values)
 {
+    // Stages at rest leave the frames alone, and the output channels were cleared for the block: a
+    // silence already in the frames need not be copied in, nor, left as it was, out.
     const std::span frames(frameBuffer.data(), mono.size());
-    std::ranges::transform(mono, frames.begin(),
-                           [](float sample) { return Float4(sample, sample, 0.0f, 0.0f); });
+    const bool silent = allWithin(mono, 0.0f);
+    if (!silent || framesOfSilence < frames.size())
+        std::ranges::transform(mono, frames.begin(),
+                               [](float sample) { return Float4(sample, sample, 0.0f, 0.0f); });
 
     chorus.process(frames, chorusSettings(values));
     tremolo.process(frames, tremoloSettings(values));
     vibrato.process(frames, vibratoSettings(values));
     phaser.process(frames, phaserSettings(values));
+
+    framesOfSilence = silent && allWithin(frames, 0.0f) ? frames.size() : 0;
+    if (framesOfSilence > 0)
+        return;
 
     for (int channel = 0; channel < numOutputChannels; ++channel)
         std::ranges::transform(frames, buffer.getWritePointer(channel),
@@ -224,6 +241,14 @@ void ElectricPianoAudioProcessor::applyOutputGain(juce::AudioBuffer<float>& buff
     const std::array channels{channelOf(buffer, 0), channelOf(buffer, 1)};
 
     outputGain.setTarget(values[Parameter::outputGain], buffer.getNumSamples());
+
+    // Silence leaves the meters falling.
+    if (isSilent(channels[0]) && isSilent(channels[1]))
+    {
+        outputGain.skip(numSamples);
+        return;
+    }
+
     for (size_t i = 0; i < numSamples; ++i)
     {
         const float gain = outputGain.next();

@@ -1,9 +1,10 @@
 #pragma once
 
-// Second-order filters in transposed direct form II, for one channel and for four lanes. Get the
+// Second-order filters in transposed direct form II, for one channel and for four lanes or eight. Get the
 // coefficients from BiquadDesign.h; setting them keeps the state, so a running filter can be swept.
 
 #include "dsp/Float4.h"
+#include "dsp/Silence.h"
 
 #include <cmath>
 
@@ -51,6 +52,9 @@ struct BiquadFilter
 
     void reset() { z1 = z2 = 0.0f; }
 
+    /** Nothing but silence is left of what it was given. */
+    bool holdsNothing() const { return isSilent(z1) && isSilent(z2); }
+
     /** An output that is tiny, or not a number, becomes 0. */
     float processSample(float x) { return advance(x, snapped(coefficients.b0 * x + z1)); }
 
@@ -84,15 +88,17 @@ void applyFilter(Samples& samples, const BiquadCoefficients& coefficients)
         sample = filter.processUnsnapped(static_cast<float>(sample));
 }
 
-struct Biquad4Coefficients
+/** One biquad in each lane of a Float4, or of any lane type. */
+template <typename Lanes>
+struct LaneBiquadCoefficients
 {
-    Float4 b0, b1, b2, a1, a2;
+    Lanes b0, b1, b2, a1, a2;
 
-    Biquad4Coefficients() = default;
+    LaneBiquadCoefficients() = default;
 
-    Biquad4Coefficients(Float4 rawB0, Float4 rawB1, Float4 rawB2, Float4 rawA0, Float4 rawA1, Float4 rawA2)
+    LaneBiquadCoefficients(Lanes rawB0, Lanes rawB1, Lanes rawB2, Lanes rawA0, Lanes rawA1, Lanes rawA2)
     {
-        const Float4 scale = 1.0f / rawA0;
+        const Lanes scale = 1.0f / rawA0;
         b0 = rawB0 * scale;
         b1 = rawB1 * scale;
         b2 = rawB2 * scale;
@@ -101,45 +107,51 @@ struct Biquad4Coefficients
     }
 
     /** As for one channel, lane by lane. */
-    Biquad4Coefficients stableOrFlat() const
+    LaneBiquadCoefficients stableOrFlat() const
     {
-        const Mask4 stable = (abs(a2) < 1.0f) & (abs(a1) - 1.0f < a2);
+        const auto stable = (abs(a2) < 1.0f) & (abs(a1) - 1.0f < a2);
         return {select(stable, b0, 1.0f), where(stable, b1), where(stable, b2), 1.0f,
                 where(stable, a1),        where(stable, a2)};
     }
 };
 
-struct Biquad4Filter
+template <typename Lanes>
+struct LaneBiquad
 {
-    Biquad4Coefficients coefficients;
-    Float4 z1, z2;
+    LaneBiquadCoefficients<Lanes> coefficients;
+    Lanes z1, z2;
     bool active = false;
 
-    void setCoefficients(const Biquad4Coefficients& newCoefficients)
+    void setCoefficients(const LaneBiquadCoefficients<Lanes>& newCoefficients)
     {
         coefficients = newCoefficients;
         active = true;
     }
 
-    void reset() { z1 = z2 = Float4(); }
+    void reset() { z1 = z2 = Lanes(); }
+
+    bool holdsNothing() const { return isSilent(z1) && isSilent(z2); }
 
     /** Leaves denormals to the thread's flush-to-zero mode. */
-    Float4 processSample(Float4 x) { return advance(x, coefficients.b0 * x + z1); }
+    Lanes processSample(Lanes x) { return advance(x, coefficients.b0 * x + z1); }
 
     /** As BiquadFilter::processSample, lane by lane: an output that is tiny, or not a number, becomes 0. */
-    Float4 processSnapped(Float4 x)
+    Lanes processSnapped(Lanes x)
     {
-        const Float4 y = coefficients.b0 * x + z1;
+        const Lanes y = coefficients.b0 * x + z1;
         return advance(x, where(abs(y) > BiquadFilter::snapThreshold, y));
     }
 
 private:
-    Float4 advance(Float4 x, Float4 y)
+    Lanes advance(Lanes x, Lanes y)
     {
         z1 = coefficients.b1 * x - coefficients.a1 * y + z2;
         z2 = coefficients.b2 * x - coefficients.a2 * y;
         return y;
     }
 };
+
+using Biquad4Coefficients = LaneBiquadCoefficients<Float4>;
+using Biquad4Filter = LaneBiquad<Float4>;
 
 } // namespace velvane

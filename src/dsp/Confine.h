@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/Float4.h"
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -13,7 +15,7 @@ inline constexpr float busLimit = 1000.0f;
 /** Sets what is not finite to 0 and holds the rest within +-limit. True when nothing had to change. */
 inline bool confine(std::span<float> samples, float limit)
 {
-    if (std::ranges::all_of(samples, [limit](float x) { return std::abs(x) <= limit; }))
+    if (allWithin(samples, limit))
         return true;
 
     for (float& x : samples)

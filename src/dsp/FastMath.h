@@ -1,7 +1,8 @@
 #pragma once
 
 // Polynomial sine, cosine, exponential and logarithm on four lanes, good to about one part in 10^7,
-// and the decibel conversions.
+// and the decibel conversions. The functions that the voices use are written for any lane type, so that
+// their eight lanes compute what four do; the names that end in 4 are their four-lane forms.
 
 #include "dsp/Float4.h"
 
@@ -18,10 +19,10 @@ namespace detail
 {
 
 /** Horner's rule, highest power first. */
-template <typename... Coefficients>
-Float4 polynomial(Float4 x, float highest, Coefficients... lower)
+template <typename Lanes, typename... Coefficients>
+inline Lanes polynomial(Lanes x, float highest, Coefficients... lower)
 {
-    Float4 y = highest;
+    Lanes y = highest;
     ((y = y * x + lower), ...);
     return y;
 }
@@ -105,71 +106,84 @@ inline Float4 fastTan4(Float4 x)
 }
 
 /** The argument is held within +-88.376, where the result fits a float. */
-inline Float4 fastExp4(Float4 x)
+template <typename Lanes>
+inline Lanes fastExp(Lanes x)
 {
     constexpr float limit = 88.3762626647949f;
     x = max(min(x, limit), -limit);
 
-    const Float4 f = x * 1.44269504088896341f + 0.5f;
-    Float4 n = truncate(f);
+    const Lanes f = x * 1.44269504088896341f + 0.5f;
+    Lanes n = truncate(f);
     n -= where(n > f, 1.0f);
     n = min(n, 127.0f); // at the limit itself f rounds up to 128, and 2^128 is no float
     x = x - n * detail::ln2High - n * detail::ln2Low;
 
-    const Float4 p = detail::polynomial(x, 1.9875691500e-4f, 1.3981999507e-3f, 8.3334519073e-3f,
-                                        4.1665795894e-2f, 1.6666665459e-1f, 5.0000001201e-1f);
-    const __m128i twoToTheN = _mm_slli_epi32(_mm_add_epi32(_mm_cvttps_epi32(n.v), _mm_set1_epi32(127)), 23);
-    return (p * (x * x) + x + 1.0f) * _mm_castsi128_ps(twoToTheN);
+    const Lanes p = detail::polynomial(x, 1.9875691500e-4f, 1.3981999507e-3f, 8.3334519073e-3f,
+                                       4.1665795894e-2f, 1.6666665459e-1f, 5.0000001201e-1f);
+    const auto twoToTheN = (truncateToInt(n) + 127) << 23;
+    return (p * (x * x) + x + 1.0f) * fromBits(twoToTheN);
 }
 
 /** Lanes at or below 0 give NaN. */
-inline Float4 fastLog4(Float4 x)
+template <typename Lanes>
+inline Lanes fastLog(Lanes x)
 {
-    const Mask4 invalid = x <= 0.0f;
-    const __m128i bits = _mm_castps_si128(max(x, 1.17549435e-38f).v);
+    using Ints = decltype(bitsOf(x));
+    const auto invalid = x <= 0.0f;
+    const Ints bits = bitsOf(max(x, 1.17549435e-38f));
 
-    Float4 e = _mm_cvtepi32_ps(_mm_sub_epi32(_mm_srli_epi32(bits, 23), _mm_set1_epi32(126)));
-    const Float4 m =
-        _mm_or_ps(_mm_castsi128_ps(_mm_and_si128(bits, _mm_set1_epi32(0x007fffff))), _mm_set1_ps(0.5f));
+    Lanes e = toFloat((bits >> 23) - 126);
+    const Lanes m = fromBits((bits & 0x007fffff) | bitsOf(Lanes(0.5f)));
 
-    const Mask4 low = m < 0.70710678f;
+    const auto low = m < 0.70710678f;
     e -= where(low, 1.0f);
-    const Float4 t = m + where(low, m) - 1.0f;
+    const Lanes t = m + where(low, m) - 1.0f;
 
-    const Float4 p = detail::polynomial(t, 7.0376836292e-2f, -1.1514610310e-1f, 1.1676998740e-1f,
-                                        -1.2420140846e-1f, 1.4249322787e-1f, -1.6668057665e-1f,
-                                        2.0000714765e-1f, -2.4999993993e-1f, 3.3333331174e-1f) *
-                     t;
-    const Float4 z = t * t;
-    const Float4 result = p * z + e * detail::ln2Low - z * 0.5f + t + e * detail::ln2High;
-    return _mm_or_ps(result.v, invalid.bits);
+    const Lanes p = detail::polynomial(t, 7.0376836292e-2f, -1.1514610310e-1f, 1.1676998740e-1f,
+                                       -1.2420140846e-1f, 1.4249322787e-1f, -1.6668057665e-1f,
+                                       2.0000714765e-1f, -2.4999993993e-1f, 3.3333331174e-1f) *
+                    t;
+    const Lanes z = t * t;
+    const Lanes result = p * z + e * detail::ln2Low - z * 0.5f + t + e * detail::ln2High;
+    return select(invalid, fromBits(Ints(-1)), result);
 }
 
 /** For positive bases. */
-inline Float4 fastPow4(Float4 base, Float4 exponent)
+template <typename Lanes>
+inline Lanes fastPow(Lanes base, Lanes exponent)
 {
-    return fastExp4(fastLog4(base) * exponent);
+    return fastExp(fastLog(base) * exponent);
 }
 
 /** Within 4e-6 of the sine over a few turns, at half the cost of fastSin4: a voice needs five. */
-inline Float4 roughSin4(Float4 x)
+template <typename Lanes>
+inline Lanes roughSin(Lanes x)
 {
-    const __m128i halfTurns = _mm_cvtps_epi32((x * (1.0f / pi)).v);
-    const Float4 y = x - Float4(_mm_cvtepi32_ps(halfTurns)) * pi;
-    const Float4 z = y * y;
-    const Float4 sine =
+    const auto halfTurns = roundToInt(x * (1.0f / pi));
+    const Lanes y = x - toFloat(halfTurns) * pi;
+    const Lanes z = y * y;
+    const Lanes sine =
         detail::polynomial(z, -1.849217771e-04f, 8.312366085e-03f, -1.666568106e-01f) * (z * y) + y;
-    return detail::flipSign(sine, _mm_castsi128_ps(_mm_slli_epi32(halfTurns, 31)));
+    return fromBits(bitsOf(sine) ^ (halfTurns << 31));
 }
 
 /** Within 1e-4 of the hyperbolic tangent: a continued fraction, cut off where it reaches 1. */
-inline Float4 roughTanh4(Float4 x)
+template <typename Lanes>
+inline Lanes roughTanh(Lanes x)
 {
     x = clamp(x, -4.97f, 4.97f);
-    const Float4 z = x * x;
+    const Lanes z = x * x;
     return x * detail::polynomial(z, 1.0f, 378.0f, 17325.0f, 135135.0f) /
            detail::polynomial(z, 28.0f, 3150.0f, 62370.0f, 135135.0f);
 }
+
+// clang-format off
+inline Float4 fastExp4(Float4 x)                    { return fastExp(x); }
+inline Float4 fastLog4(Float4 x)                    { return fastLog(x); }
+inline Float4 fastPow4(Float4 base, Float4 exponent) { return fastPow(base, exponent); }
+inline Float4 roughSin4(Float4 x)                   { return roughSin(x); }
+inline Float4 roughTanh4(Float4 x)                  { return roughTanh(x); }
+// clang-format on
 
 inline constexpr float nepersPerDb = 0.115129255f;
 inline constexpr float silenceDb = -100.0f;

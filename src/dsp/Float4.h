@@ -2,15 +2,18 @@
 
 // Four floats in one SSE2 register. The effects keep one output channel in each lane, the synthesiser
 // one voice. A float converts to the same value in every lane, so `a * 0.5f + 1.0f` reads as it would
-// for scalars. Comparisons give a Mask4, and `select` takes the place of a branch.
+// for scalars. Comparisons give a Mask4, and `select` takes the place of a branch. Int4 is for work on
+// the bits of the floats. Float8.h has the same for eight lanes, and code written for either takes both.
 
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
-#include <functional>
 #include <span>
+#include <type_traits>
 
 namespace velvane
 {
@@ -19,6 +22,8 @@ struct Mask4
 {
     __m128 bits;
 
+    static Mask4 everyLane() { return {_mm_castsi128_ps(_mm_set1_epi32(-1))}; }
+
     bool any() const { return _mm_movemask_ps(bits) != 0; }
     bool all() const { return _mm_movemask_ps(bits) == 0xf; }
 
@@ -26,8 +31,27 @@ struct Mask4
     friend Mask4 operator|(Mask4 a, Mask4 b) { return {_mm_or_ps(a.bits, b.bits)}; }
 };
 
+/** Four 32-bit integers. The shifts take the same count in every lane, and fill with zeros. */
+struct Int4
+{
+    __m128i v;
+
+    Int4(int32_t everyLane) : v(_mm_set1_epi32(everyLane)) {}
+    Int4(__m128i value) : v(value) {}
+
+    friend Int4 operator+(Int4 a, Int4 b) { return _mm_add_epi32(a.v, b.v); }
+    friend Int4 operator-(Int4 a, Int4 b) { return _mm_sub_epi32(a.v, b.v); }
+    friend Int4 operator&(Int4 a, Int4 b) { return _mm_and_si128(a.v, b.v); }
+    friend Int4 operator|(Int4 a, Int4 b) { return _mm_or_si128(a.v, b.v); }
+    friend Int4 operator^(Int4 a, Int4 b) { return _mm_xor_si128(a.v, b.v); }
+    friend Int4 operator<<(Int4 a, int bits) { return _mm_slli_epi32(a.v, bits); }
+    friend Int4 operator>>(Int4 a, int bits) { return _mm_srli_epi32(a.v, bits); }
+};
+
 struct alignas(16) Float4
 {
+    static constexpr int numLanes = 4;
+
     __m128 v;
 
     Float4() : v(_mm_setzero_ps()) {}
@@ -82,7 +106,12 @@ inline Float4 max(Float4 a, Float4 b)                   { return _mm_max_ps(a.v,
 inline Float4 clamp(Float4 a, Float4 low, Float4 high)  { return min(max(a, low), high); }
 inline Float4 abs(Float4 a)                             { return _mm_andnot_ps(_mm_set1_ps(-0.0f), a.v); }
 inline Float4 sqrt(Float4 a)                            { return _mm_sqrt_ps(a.v); }
-inline Float4 truncate(Float4 a)                        { return _mm_cvtepi32_ps(_mm_cvttps_epi32(a.v)); }
+inline Int4 roundToInt(Float4 a)                        { return _mm_cvtps_epi32(a.v); }
+inline Int4 truncateToInt(Float4 a)                     { return _mm_cvttps_epi32(a.v); }
+inline Float4 toFloat(Int4 a)                           { return _mm_cvtepi32_ps(a.v); }
+inline Float4 truncate(Float4 a)                        { return toFloat(truncateToInt(a)); }
+inline Int4 bitsOf(Float4 a)                            { return _mm_castps_si128(a.v); }
+inline Float4 fromBits(Int4 a)                          { return _mm_castsi128_ps(a.v); }
 inline Float4 multiplyAdd(Float4 a, Float4 b, Float4 c) { return a * b + c; }
 inline Float4 equalPowerSum(Float4 a, Float4 b)         { return (a + b) * 0.707f; }
 inline bool isZero(Float4 a)                            { return equal(a, 0.0f).all(); }
@@ -143,12 +172,23 @@ inline Float4 firstLanes(Float4 a, Float4 b, Float4 c, Float4 d)
     return _mm_movelh_ps(_mm_unpacklo_ps(a.v, b.v), _mm_unpacklo_ps(c.v, d.v));
 }
 
-/** One value from each of four things, by a member or a function. */
-template <typename Source, typename Get>
-Float4 lanesOf(const std::array<Source, 4>& sources, Get get)
+/** One value from each of four things, or of as many as another lane type has: by a member, of a thing or
+    of what it points to, or by a function. */
+template <typename Lanes = Float4, typename Source, typename Get>
+Lanes lanesOf(const std::array<Source, Lanes::numLanes>& sources, Get get)
 {
-    return {std::invoke(get, sources[0]), std::invoke(get, sources[1]), std::invoke(get, sources[2]),
-            std::invoke(get, sources[3])};
+    // Not std::invoke, which the four and the eight lanes would share: see voice/VoiceLanes.h.
+    std::array<float, Lanes::numLanes> values;
+    for (size_t lane = 0; lane < values.size(); ++lane)
+    {
+        if constexpr (!std::is_member_object_pointer_v<Get>)
+            values[lane] = get(sources[lane]);
+        else if constexpr (std::is_pointer_v<Source>)
+            values[lane] = sources[lane]->*get;
+        else
+            values[lane] = sources[lane].*get;
+    }
+    return Lanes::load(values.data());
 }
 
 /** The sum of the four lanes, in every lane. */
@@ -164,6 +204,42 @@ inline Float4 gather(const Float4* table, Float4 indices)
     const auto i = std::bit_cast<std::array<int32_t, 4>>(_mm_cvttps_epi32(indices.v));
     return shuffle<0, 2, 0, 2>(shuffle<0, 0, 1, 1>(table[i[0]], table[i[1]]),
                                shuffle<2, 2, 3, 3>(table[i[2]], table[i[3]]));
+}
+
+namespace detail
+{
+
+/** Four at a time, as the comparisons need not wait for one another. */
+template <typename Load>
+bool allWithin(size_t count, float limit, Load&& load)
+{
+    const Float4 bound(limit);
+    std::array<Mask4, 4> within;
+    within.fill(Mask4::everyLane());
+
+    size_t i = 0;
+    for (; i + within.size() <= count; i += within.size())
+        for (size_t k = 0; k < within.size(); ++k)
+            within[k] = within[k] & (abs(load(i + k)) <= bound);
+    for (; i < count; ++i)
+        within[0] = within[0] & (abs(load(i)) <= bound);
+
+    return (within[0] & within[1] & within[2] & within[3]).all();
+}
+
+} // namespace detail
+
+/** Whether every value lies within +-limit; one that is not a number does not. */
+inline bool allWithin(std::span<const Float4> frames, float limit)
+{
+    return detail::allWithin(frames.size(), limit, [frames](size_t i) { return frames[i]; });
+}
+
+inline bool allWithin(std::span<const float> samples, float limit)
+{
+    const size_t whole = samples.size() / 4;
+    return detail::allWithin(whole, limit, [samples](size_t i) { return Float4::load(&samples[4 * i]); }) &&
+           std::ranges::all_of(samples.subspan(4 * whole), [limit](float x) { return std::abs(x) <= limit; });
 }
 
 /** Fills the frames with the channels' samples in turn, each sample in every lane of its frame. */

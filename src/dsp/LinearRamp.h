@@ -3,6 +3,8 @@
 // Moves a value to its target in equal steps. Set the target once a block, as often as you like, and
 // call next() once a sample.
 
+#include <cstddef>
+
 namespace velvane
 {
 
@@ -53,6 +55,13 @@ struct LinearRamp
 
         --countdown;
         return current += step;
+    }
+
+    /** Moves on as that many calls of next() would, to the last bit. */
+    void skip(size_t calls)
+    {
+        for (; calls > 0 && isMoving(); --calls)
+            next();
     }
 };
 

@@ -4,6 +4,7 @@
 // setDelay() if the delay moves, then read(), then write(). Keep the delay below size() - 1.
 
 #include "dsp/Float4.h"
+#include "dsp/Silence.h"
 
 #include <algorithm>
 #include <vector>
@@ -73,6 +74,12 @@ public:
         readPosition = wrapAbove(readPosition + 1.0f, sizeAsFloat);
         if (++writePosition == size())
             writePosition = 0;
+    }
+
+    /** Of the frames written last. */
+    bool newestAreSilent(size_t frames) const
+    {
+        return velvane::newestAreSilent(std::span(buffer), static_cast<size_t>(writePosition), frames);
     }
 
     int size() const { return static_cast<int>(buffer.size()); }

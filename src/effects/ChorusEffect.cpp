@@ -53,6 +53,16 @@ void ChorusEffect::process(std::span<Float4> frames, const Settings& settings)
     widthRamp.setTarget(settings.width);
     levelRamp.setTarget(settings.bypassed ? 0.0f : 1.0f, fadeSamples);
 
+    // The lines give back only what was written within their length.
+    const auto lineLength = static_cast<size_t>(lineLeft.size());
+    if (rest.mayRest(frames.size(), isSilent(frames), [&] { return rest.heardOnlySilenceFor(lineLength); }))
+    {
+        for (auto* ramp : {&depthRamp, &widthRamp, &levelRamp, &outputGainRamp})
+            ramp->skip(frames.size());
+        lfo.advance(sweepRatesHz(settings.rateHz), sampleRate, frames.size());
+        return;
+    }
+
     for (Float4& frame : frames)
     {
         const Float4 leftDelays = nextSweep(settings.rateHz) * depthRamp.next() * baseDelay + 1.0f;
@@ -67,13 +77,18 @@ void ChorusEffect::process(std::span<Float4> frames, const Settings& settings)
 
 Float4 ChorusEffect::nextSweep(float rateHz)
 {
-    // Lanes 0 and 2 hold the slow sine, lanes 1 and 3 the chosen one.
     constexpr float third = 1.0f / 3.0f;
     const Float4 firstTwo = lfo.read({0.0f, 0.0f, third, third});
     const Float4 last = lfo.read(2.0f * third);
-    lfo.advance({slowRateHz, rateHz, slowRateHz, rateHz}, sampleRate);
+    lfo.advance(sweepRatesHz(rateHz), sampleRate);
 
     return (shuffle<0, 2, 0, 0>(firstTwo, last) + shuffle<1, 3, 1, 1>(firstTwo, last)) * 0.25f + 0.5f;
+}
+
+Float4 ChorusEffect::sweepRatesHz(float rateHz)
+{
+    // Lanes 0 and 2 hold the slow sine, lanes 1 and 3 the chosen one.
+    return {slowRateHz, rateHz, slowRateHz, rateHz};
 }
 
 } // namespace velvane

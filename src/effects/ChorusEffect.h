@@ -1,9 +1,11 @@
 #pragma once
 
 // Three delayed voices for each channel, a third of a cycle apart, swept by a fixed slow sine and one at
-// the chosen rate. Call process() for every block: bypassing fades the chorus out, and then it rests.
+// the chosen rate. Call process() for every block: bypassing fades the chorus out, and then it rests with
+// its sweep standing still. It also rests on silence (dsp/Silence.h), sweeping on.
 
 #include "dsp/LinearRamp.h"
+#include "dsp/Silence.h"
 #include "dsp/SimdDelayLine.h"
 #include "effects/SineLfo.h"
 
@@ -24,11 +26,14 @@ public:
     void prepare(float newSampleRate);
     void process(std::span<Float4> frames, const Settings& settings);
 
+    Rest rest;
+
 private:
     using ChorusLfo = SineLfo<4096>;
 
     /** From 0 to 1 for the three voices, in lanes 0 to 2. */
     Float4 nextSweep(float rateHz);
+    static Float4 sweepRatesHz(float rateHz);
 
     float sampleRate = 44100.0f;
     float baseDelay = 0.0f; // the whole sweep, in samples

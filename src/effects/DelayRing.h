@@ -3,7 +3,10 @@
 // A delay line for one channel and whole samples. Clearing it takes no time however long it is: it
 // counts what has been written since, and reads anything older as silence.
 
+#include "dsp/Silence.h"
+
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace velvane
@@ -37,6 +40,15 @@ public:
 
         const int index = newest - delay;
         return data[static_cast<size_t>(index < 0 ? index + size() : index)];
+    }
+
+    int longestDelay() const { return size() - 1; }
+
+    /** Of the samples written last. */
+    bool newestAreSilent(int count) const
+    {
+        return velvane::newestAreSilent(std::span(data), static_cast<size_t>(newest) + 1,
+                                        static_cast<size_t>(std::min(count, numWritten)));
     }
 
 private:

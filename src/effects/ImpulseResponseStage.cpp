@@ -1,7 +1,7 @@
 #include "effects/ImpulseResponseStage.h"
 
 #include "dsp/Confine.h"
-#include "dsp/Float4.h"
+#include "dsp/Silence.h"
 
 #include <utility>
 
@@ -45,17 +45,6 @@ juce::AudioBuffer<float> loadResponse(ResourceBytes wav, double sampleRate,
         engine.process(juce::dsp::ProcessContextReplacing<float>(block));
     }
     return response;
-}
-
-/** A sample that is not a number is not silent. */
-bool isSilent(std::span<const float> samples)
-{
-    size_t i = 0;
-    for (; i + 4 <= samples.size(); i += 4)
-        if (!(abs(Float4::load(samples.data() + i)) <= ImpulseResponseStage::silenceLevel).all())
-            return false;
-    return std::all_of(samples.begin() + static_cast<ptrdiff_t>(i), samples.end(),
-                       [](float x) { return std::abs(x) <= ImpulseResponseStage::silenceLevel; });
 }
 
 } // namespace
@@ -155,7 +144,7 @@ bool ImpulseResponseStage::restsThrough(std::span<const float> left, std::span<c
     }
 
     quietLength = 0;
-    for (size_t i = left.size(); i-- > 0 && std::max(std::abs(left[i]), std::abs(right[i])) <= silenceLevel;)
+    for (size_t i = left.size(); i-- > 0 && isSilent(left[i]) && isSilent(right[i]);)
         ++quietLength;
 
     // A stage that had run all along would have finished its glides in the silence.

@@ -30,9 +30,6 @@ public:
         std::optional<float> width = {};
     };
 
-    /** Input within this, 400 dB below full scale, is silence. */
-    static constexpr float silenceLevel = 1e-20f;
-
     ImpulseResponseStage();
 
     /** Takes the names of compiled-in WAV files, which are read when the stage is prepared. A name that is

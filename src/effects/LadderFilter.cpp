@@ -2,6 +2,7 @@
 
 #include "dsp/BiquadDesign.h"
 #include "dsp/FastMath.h"
+#include "dsp/Silence.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -71,6 +72,11 @@ void LadderFilter::setMode(Mode newMode)
 {
     if (std::exchange(mode, newMode) != newMode)
         reset();
+}
+
+bool LadderFilter::holdsNothing() const
+{
+    return std::ranges::all_of(state, [](float x) { return isSilent(x); });
 }
 
 float LadderFilter::processSample(float x, const Tuning& tuning, float resonance)

@@ -34,6 +34,7 @@ public:
     /** A change of mode clears the filter. */
     void setMode(Mode newMode);
     void reset() { state = {}; }
+    bool holdsNothing() const;
 
     float processSample(float x, const Tuning& tuning, float resonance);
 

@@ -30,6 +30,9 @@ void LookaheadCompressor::process(std::span<float> samples)
 {
     confine(samples, busLimit);
 
+    if (rest.mayRest(samples.size(), isSilent(samples), [this] { return holdsNothing(); }))
+        return;
+
     for (float& sample : samples)
     {
         const float level = std::abs(sample);
@@ -42,6 +45,12 @@ void LookaheadCompressor::process(std::span<float> samples)
         const double gainDb = static_cast<double>(makeupDb) - std::sqrt(static_cast<double>(envelope));
         sample = lookahead.read(lookaheadSamples) * static_cast<float>(std::pow(10.0, gainDb / 20.0));
     }
+}
+
+bool LookaheadCompressor::holdsNothing() const
+{
+    // The envelope is in dB squared: at silence it changes the gain by a part in 10^11.
+    return isSilent(envelope) && rest.heardOnlySilenceFor(static_cast<size_t>(lookaheadSamples));
 }
 
 } // namespace velvane

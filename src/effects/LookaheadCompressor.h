@@ -1,8 +1,10 @@
 #pragma once
 
 // The preamp's last stage: a feed-forward compressor with a hard knee. Its make-up gain is half of what
-// it takes from a full-scale signal. Attack and release smooth the square of the reduction in dB.
+// it takes from a full-scale signal. Attack and release smooth the square of the reduction in dB. It rests
+// on silence (dsp/Silence.h) once its reduction has faded away and its look-ahead holds only silence.
 
+#include "dsp/Silence.h"
 #include "effects/DelayRing.h"
 
 #include <span>
@@ -28,7 +30,11 @@ public:
     void prepare(float sampleRate, const Settings& settings);
     void process(std::span<float> samples);
 
+    Rest rest;
+
 private:
+    bool holdsNothing() const;
+
     DelayRing lookahead;
     int lookaheadSamples = 0;
     float thresholdDb = 0.0f, thresholdGain = 1.0f;

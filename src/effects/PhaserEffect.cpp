@@ -41,6 +41,12 @@ void PhaserEffect::process(std::span<Float4> frames, const Settings& settings)
     widthRamp.setTarget(settings.width, length);
     mixRamp.setTarget(settings.mix, length);
 
+    if (rest.mayRest(frames.size(), isSilent(frames), [this] { return holdsNothing(); }))
+    {
+        skipFrames(frames.size());
+        return;
+    }
+
     for (Float4& frame : frames)
     {
         const Float4 sweep = lfo.read({0.0f, 0.5f * widthRamp.next(), 0.0f, 0.0f});
@@ -61,6 +67,21 @@ void PhaserEffect::process(std::span<Float4> frames, const Settings& settings)
     // Whatever is not finite would stay in the sections for good, and it always reaches the last one.
     if (!std::isfinite(sumLanes(sections.back().z1)[0]))
         sections = {};
+}
+
+bool PhaserEffect::holdsNothing() const
+{
+    return std::ranges::all_of(sections, [](const Biquad4Filter& section) { return section.holdsNothing(); });
+}
+
+void PhaserEffect::skipFrames(size_t count)
+{
+    for (auto* ramp : {&depthRamp, &widthRamp, &mixRamp, &levelRamp})
+        ramp->skip(count);
+
+    for (; count > 0 && rateRamp.isMoving(); --count)
+        lfo.advance(rateRamp.next(), sampleRate);
+    lfo.advance(rateRamp.target, sampleRate, count);
 }
 
 } // namespace velvane

@@ -1,10 +1,12 @@
 #pragma once
 
 // Four swept all-pass sections, mixed with the dry signal to cut moving notches. Call process() for every
-// block: bypassing fades the phaser out, and then it rests.
+// block: bypassing fades the phaser out, and then it rests with its sweep standing still. It also rests on
+// silence (dsp/Silence.h) once its sections have died away, sweeping on.
 
 #include "dsp/Biquad.h"
 #include "dsp/LinearRamp.h"
+#include "dsp/Silence.h"
 #include "effects/SineLfo.h"
 
 namespace velvane
@@ -25,7 +27,12 @@ public:
     void prepare(float newSampleRate);
     void process(std::span<Float4> frames, const Settings& settings);
 
+    Rest rest;
+
 private:
+    bool holdsNothing() const;
+    void skipFrames(size_t count);
+
     float sampleRate = 44100.0f;
     SineLfo<10000> lfo;
     std::array<Biquad4Filter, 4> sections;

@@ -4,6 +4,7 @@
 // read() it at as many phase offsets as are needed, then advance() it.
 
 #include "dsp/Float4.h"
+#include "dsp/Phase.h"
 
 #include <cmath>
 #include <numbers>
@@ -30,6 +31,12 @@ public:
     void advance(Float4 rateHz, Float4 sampleRate)
     {
         phase = wrapAbove(phase + rateHz * size / sampleRate, size);
+    }
+
+    /** As that many calls of the one above, to the last bit. */
+    void advance(Float4 rateHz, Float4 sampleRate, size_t frames)
+    {
+        phase = advancePhase(phase, rateHz * size / sampleRate, size, frames, Wrap::atLength);
     }
 
 private:

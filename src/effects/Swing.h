@@ -6,6 +6,7 @@
 
 #include "dsp/Float4.h"
 #include "dsp/LinearRamp.h"
+#include "dsp/Phase.h"
 
 namespace velvane
 {
@@ -54,6 +55,17 @@ public:
         phase = broadcast<0>(phase) + lead + incrementRamp.next();
         phase -= where(phase > 1.0f, 1.0f);
         return {phase, shapeRamp.next(), depthRamp.next()};
+    }
+
+    /** As that many calls of next() would, to the last bit. Only lane 0 of the phase runs on by itself. */
+    void skip(size_t frames)
+    {
+        for (auto* ramp : {&depthRamp, &shapeRamp, &widthRamp})
+            ramp->skip(frames);
+
+        for (; frames > 0 && incrementRamp.isMoving(); --frames)
+            phase = advancePhase(phase[0], incrementRamp.next(), 1.0f, 1, Wrap::aboveLength);
+        phase = advancePhase(phase[0], incrementRamp.target, 1.0f, frames, Wrap::aboveLength);
     }
 
 private:

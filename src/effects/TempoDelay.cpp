@@ -52,8 +52,31 @@ void TempoDelay::process(std::span<float> left, std::span<float> right, const Se
     for (const auto& [ramp, value] : blockRamps())
         ramp->setTarget(value, static_cast<int>(left.size()));
 
+    const bool silent = isSilent(left) && isSilent(right);
+    if (rest.mayRest(left.size(), silent, [this] { return holdsNothing(); }))
+    {
+        timeRamp.skip(left.size());
+        for (const auto& [ramp, value] : blockRamps())
+            ramp->skip(left.size());
+        return;
+    }
+
     for (size_t i = 0; i < left.size(); ++i)
         addEchoes(left[i], right[i]);
+
+    // The pre-delay is given the input, so it is silent whenever that has been.
+    const auto length = static_cast<int>(left.size());
+    const bool loopsTookSilence =
+        silent && loopLeft.newestAreSilent(length) && loopRight.newestAreSilent(length);
+    silentLoopSamples =
+        loopsTookSilence ? std::min(silentLoopSamples + length, loopLeft.longestDelay() + 1) : 0;
+}
+
+bool TempoDelay::holdsNothing() const
+{
+    return silentLoopSamples > loopLeft.longestDelay() &&
+           std::ranges::all_of(std::array{&tapFilter, &loopFilterLeft, &loopFilterRight},
+                               &LadderFilter::holdsNothing);
 }
 
 std::array<std::pair<LinearRamp*, float>, 5> TempoDelay::blockRamps()
@@ -79,6 +102,7 @@ void TempoDelay::clear()
         line->clear();
     for (auto* filter : {&tapFilter, &loopFilterLeft, &loopFilterRight})
         filter->reset();
+    silentLoopSamples = loopLeft.longestDelay() + 1;
 }
 
 void TempoDelay::addEchoes(float& left, float& right)

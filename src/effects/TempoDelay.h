@@ -5,7 +5,9 @@
 // filter. Call process() for every block: bypassing empties the lines.
 //
 // With the low pass, and both feedback and resonance near their tops, the loop sings on by itself as a
-// tape echo does; the filter's saturation holds its level.
+// tape echo does; the filter's saturation holds its level. Otherwise it rests on silence (dsp/Silence.h)
+// once its echoes have died away, and all its lines hold nothing but silence: a new echo time could
+// reach back as far as they go.
 
 #include "dsp/LinearRamp.h"
 #include "effects/DelayRing.h"
@@ -46,6 +48,8 @@ public:
     void prepare(float newSampleRate);
     void process(std::span<float> left, std::span<float> right, const Settings& newSettings);
 
+    Rest rest;
+
 private:
     /** The ramps that glide across one block, each with its setting. */
     std::array<std::pair<LinearRamp*, float>, 5> blockRamps();
@@ -55,6 +59,7 @@ private:
 
     void clear();
     void addEchoes(float& left, float& right);
+    bool holdsNothing() const;
 
     float sampleRate = 44100.0f;
     Settings settings;
@@ -62,6 +67,7 @@ private:
     LadderFilter tapFilter, loopFilterLeft, loopFilterRight;
     LadderFilter::Tuning tuning;
     LinearRamp timeRamp, levelRamp, feedbackRamp, cutoffRamp, resonanceRamp, widthRamp;
+    int silentLoopSamples = 0; // written to the loops in a row, while the input was silent
 };
 
 } // namespace velvane

@@ -42,6 +42,14 @@ void ToneControl::process(std::span<float> samples, const Settings& settings)
     bass.gainRamp.setTarget(settings.bassGain, length);
     treble.gainRamp.setTarget(settings.trebleGain, length);
 
+    // A shelf that is resting is designed again at its first sample back, for the gain it has reached.
+    if (rest.mayRest(samples.size(), isSilent(samples), [this] { return holdsNothing(); }))
+    {
+        bass.gainRamp.skip(samples.size());
+        treble.gainRamp.skip(samples.size());
+        return;
+    }
+
     for (float& sample : samples)
     {
         if (bass.advance())
@@ -52,6 +60,12 @@ void ToneControl::process(std::span<float> samples, const Settings& settings)
         const float shelved = treble.filter.processSample(bass.filter.processSample(sample));
         sample = highCut.processSample(presencePeak.processSample(shelved));
     }
+}
+
+bool ToneControl::holdsNothing() const
+{
+    return std::ranges::all_of(std::array{&bass.filter, &treble.filter, &presencePeak, &highCut},
+                               [](const BiquadFilter* filter) { return filter->holdsNothing(); });
 }
 
 } // namespace velvane

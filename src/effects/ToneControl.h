@@ -2,9 +2,11 @@
 
 // The preamp's first stage: the Bass and Treble shelves, then a fixed presence peak and high cut.
 // A new gain glides across the block that brings it, and from 0 in the first block after prepare().
+// It rests on silence (dsp/Silence.h) once its filters have died away.
 
 #include "dsp/Biquad.h"
 #include "dsp/LinearRamp.h"
+#include "dsp/Silence.h"
 
 #include <span>
 
@@ -23,6 +25,8 @@ public:
     void prepare(double newSampleRate);
     void process(std::span<float> samples, const Settings& settings);
 
+    Rest rest;
+
 private:
     struct Shelf
     {
@@ -33,6 +37,8 @@ private:
         /** Steps the ramp. True when the filter has to be designed again, for designedGain. */
         bool advance();
     };
+
+    bool holdsNothing() const;
 
     Shelf bass, treble;
     BiquadFilter presencePeak, highCut;

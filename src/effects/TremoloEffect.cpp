@@ -31,6 +31,14 @@ void TremoloEffect::process(std::span<Float4> frames, const Settings& settings)
         return;
 
     swing.setTargets(settings, frames.size());
+
+    // It holds nothing of the signal.
+    if (rest.mayRest(frames.size(), isSilent(frames), [] { return true; }))
+    {
+        swing.skip(frames.size());
+        return;
+    }
+
     for (Float4& frame : frames)
     {
         const auto [phase, shape, depth] = swing.next();

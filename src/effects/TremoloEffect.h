@@ -1,8 +1,10 @@
 #pragma once
 
 // Swings the level. Low shapes square the sine off, high ones crowd it into the end of its cycle.
-// Bypassing is immediate, and the phase stands still meanwhile.
+// Bypassing is immediate, and the phase stands still meanwhile. It rests on silence (dsp/Silence.h),
+// swinging on.
 
+#include "dsp/Silence.h"
 #include "effects/Swing.h"
 
 namespace velvane
@@ -15,6 +17,8 @@ public:
 
     void prepare(float sampleRate) { swing.prepare(sampleRate); }
     void process(std::span<Float4> frames, const Settings& settings);
+
+    Rest rest;
 
 private:
     static constexpr float startingRateHz = 1.0f;

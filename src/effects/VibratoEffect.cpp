@@ -25,6 +25,15 @@ void VibratoEffect::process(std::span<Float4> frames, const Settings& settings)
         return;
 
     swing.setTargets(settings, frames.size());
+
+    // The line gives back only what was written within its length.
+    const auto lineLength = static_cast<size_t>(line.size());
+    if (rest.mayRest(frames.size(), isSilent(frames), [&] { return rest.heardOnlySilenceFor(lineLength); }))
+    {
+        swing.skip(frames.size());
+        return;
+    }
+
     for (Float4& frame : frames)
     {
         const auto [phase, shape, depth] = swing.next();

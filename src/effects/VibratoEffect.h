@@ -1,8 +1,10 @@
 #pragma once
 
 // Swings the pitch by reading the signal from a moving delay; nothing of the dry signal is left. The
-// shape skews the swing. Bypassing is immediate, and the phase stands still meanwhile.
+// shape skews the swing. Bypassing is immediate, and the phase stands still meanwhile. It rests on
+// silence (dsp/Silence.h), swinging on.
 
+#include "dsp/Silence.h"
 #include "dsp/SimdDelayLine.h"
 #include "effects/Swing.h"
 
@@ -16,6 +18,8 @@ public:
 
     void prepare(float sampleRate);
     void process(std::span<Float4> frames, const Settings& settings);
+
+    Rest rest;
 
 private:
     static constexpr float startingRateHz = 2.0f;

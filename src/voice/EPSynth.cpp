@@ -12,6 +12,7 @@ EPSynth::EPSynth(const PianoModel& sharedModel, const SettingsBlock& settings)
         voice = new EPVoice(model, settings);
         addVoice(voice);
     }
+    setLaneWidth(widestLanes());
 }
 
 void EPSynth::prepare(double newSampleRate, int maxBlockSize)
@@ -22,22 +23,38 @@ void EPSynth::prepare(double newSampleRate, int maxBlockSize)
     silentVoice.prepare(static_cast<float>(newSampleRate), maxBlockSize);
 }
 
+int EPSynth::widestLanes()
+{
+    // Asked once: the answer cannot change while the plug-in runs.
+    static const int widest = __builtin_cpu_supports("avx2") ? 8 : 4;
+    return widest;
+}
+
+void EPSynth::setLaneWidth(int numLanes)
+{
+    jassert(numLanes == 4 || numLanes == widestLanes());
+    laneWidth = numLanes == 4 ? 4 : widestLanes();
+    lanes = laneWidth == 8 ? makeEightLanes() : makeFourLanes();
+}
+
 void EPSynth::renderVoices(juce::AudioBuffer<float>& output, int startSample, int numSamples)
 {
-    std::array<EPVoice*, numVoices> busy;
-    busy.fill(&silentVoice);
-
+    std::array<VoiceSound*, numVoices> busy;
     size_t numBusy = 0;
     for (auto* voice : pianoVoices)
         if (voice->beginBlock())
             busy[numBusy++] = voice;
 
-    size_t numGroups = 0;
-    for (size_t i = 0; i < numBusy; i += 4)
-        groups[numGroups++].load({busy[i], busy[i + 1], busy[i + 2], busy[i + 3]});
+    if (numBusy == 0)
+        return;
 
-    VoiceLanes::render({groups.data(), numGroups},
-                       {output.getWritePointer(0, startSample), static_cast<size_t>(numSamples)});
+    const auto width = static_cast<size_t>(laneWidth);
+    while (numBusy % width != 0)
+        busy[numBusy++] = &silentVoice;
+
+    lanes->render({busy.data(), numBusy},
+                  {output.getWritePointer(0, startSample), static_cast<size_t>(numSamples)},
+                  static_cast<size_t>(startSample), model.toneLevel);
 }
 
 } // namespace velvane

@@ -2,7 +2,8 @@
 
 // The 64 voices. Allocation, stealing, the pedals and MIDI dispatch are juce::Synthesiser's.
 
-#include "voice/VoiceLanes.h"
+#include "voice/EPVoice.h"
+#include "voice/VoiceRenderer.h"
 
 namespace velvane
 {
@@ -29,8 +30,14 @@ public:
     /** Unlike getVoice(), takes no lock. */
     const std::array<EPVoice*, numVoices>& getPianoVoices() const { return pianoVoices; }
 
+    /** How many voices the fast road renders side by side: 8 where the processor has AVX2, else 4. */
+    static int widestLanes();
+
+    /** 4, or 8 where widestLanes() allows it; the widest at first. */
+    void setLaneWidth(int numLanes);
+
 protected:
-    /** Adds the busy voices to channel 0, four at a time. */
+    /** Adds the busy voices to channel 0, several at a time. */
     void renderVoices(juce::AudioBuffer<float>& output, int startSample, int numSamples) override;
     using juce::Synthesiser::renderVoices;
 
@@ -38,7 +45,8 @@ private:
     const PianoModel& model;
     std::array<EPVoice*, numVoices> pianoVoices{}; // owned by the base
     EPVoice silentVoice;                           // fills the lanes that are left over
-    std::array<VoiceLanes, numVoices / 4> groups;
+    int laneWidth = 0;
+    std::unique_ptr<VoiceRenderer> lanes;
 };
 
 } // namespace velvane

@@ -2,6 +2,8 @@
 
 #include "dsp/BiquadDesign.h"
 
+#include <bit>
+
 namespace velvane
 {
 namespace
@@ -39,12 +41,13 @@ void EPVoice::prepare(float newSampleRate, int maxBlockSize)
     carrier.setSampleRate(sampleRate);
     modulator.setSampleRate(sampleRate);
     partial.setSampleRate(sampleRate);
-    envelopeLevels.assign(static_cast<size_t>(maxBlockSize), 0.0f);
+    envelopeLevels.assign(std::bit_ceil(static_cast<size_t>(std::max(maxBlockSize, 1))), 0.0f);
 }
 
 void EPVoice::startNote(int note, float velocity, juce::SynthesiserSound*, int)
 {
     released = false;
+    startedSinceRender = true;
 
     const float weight = settings.keymapWeight;
     const BreakpointCurve<2> keyLevel{{{{25, 2.0f - 2.0f * weight}, {105, 2.0f * weight}}}};
@@ -138,6 +141,10 @@ bool EPVoice::beginBlock()
     if (getCurrentlyPlayingNote() < 0)
         return false;
 
+    // Before its first sample, the note did not sound on this voice, whatever sounded there.
+    if (std::exchange(startedSinceRender, false))
+        std::ranges::fill(envelopeLevels, 0.0f);
+
     if (carrier.envelope.state == OperatorEnvelope::State::idle)
         clearCurrentNote();
 
@@ -157,7 +164,8 @@ void EPVoice::renderNextBlock(juce::AudioBuffer<float>& output, int startSample,
         const float wave = carrier.nextSample(modulator.nextSample(feedback) * depth * depthScale);
 
         carrier.envelope.nextSample(carrier.sustain);
-        const float level = envelopeLevels[static_cast<size_t>(i)] = carrier.envelope.lastValue;
+        const float level = carrier.envelope.lastValue;
+        envelopeLevels[envelopePlaceOf(static_cast<size_t>(startSample + i))] = level;
         const float shaped = std::pow(level, envelopeExponent) * carrier.envelope.peak * wave;
         const float tone = saturate(shaped, carrierSaturation) * model.toneLevel;
 
@@ -169,7 +177,7 @@ void EPVoice::renderNextBlock(juce::AudioBuffer<float>& output, int startSample,
 
 float EPVoice::getEnvelopeLevel(int sampleIndex) const
 {
-    return envelopeLevels[static_cast<size_t>(sampleIndex)];
+    return envelopeLevels[envelopePlaceOf(static_cast<size_t>(sampleIndex))];
 }
 
 } // namespace velvane

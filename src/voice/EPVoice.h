@@ -3,13 +3,11 @@
 // One note: a carrier whose phase a modulator shifts, a bell-like partial, and a pickup filter. All of
 // it is set up from the piano model when the key goes down.
 
-#include "voice/EPOperator.h"
 #include "voice/PianoModel.h"
 #include "voice/SettingsBlock.h"
+#include "voice/VoiceSound.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
-
-#include <vector>
 
 namespace velvane
 {
@@ -19,16 +17,14 @@ class EPVoiceDelegate
 public:
     virtual ~EPVoiceDelegate() = default;
 
-    /** The carrier's envelope, 0..1, at a sample counted from the start of the voice's last render. */
+    /** The carrier's envelope, 0..1, at a sample of the synthesiser's last block, counted as its MIDI events
+        are; 0 before the note began. */
     virtual float getEnvelopeLevel(int sampleIndex) const = 0;
 };
 
-class EPVoice final : public juce::SynthesiserVoice, public EPVoiceDelegate
+class EPVoice final : public juce::SynthesiserVoice, public EPVoiceDelegate, private VoiceSound
 {
 public:
-    static constexpr float toneGain = 0.1f; // a 20 dB pad: 64 voices share one bus
-    static constexpr float partialGain = 0.002f;
-
     /** Keeps both references. */
     EPVoice(const PianoModel& model, const SettingsBlock& settings);
 
@@ -49,7 +45,6 @@ public:
 
 private:
     friend class EPSynth;
-    friend class VoiceLanes;
 
     float frequencyOf(int note) const;
     void startCarrier(int note, float velocity, float frequencyHz);
@@ -64,21 +59,9 @@ private:
     const SettingsBlock& settings;
     float sampleRate = 44100.0f;
 
-    EPCarrier carrier{2.0f, 15000.0f, 0.0f, 80.0f};
-    EPModulator modulator{0.0f, 5000.0f, 0.0f, 40.0f};
-    EPCarrier partial{2.0f, 600.0f, 0.0f, 100.0f};
-    BiquadFilter pickup;
-
-    float carrierSaturation = 0.0f;
-    float envelopeExponent = 1.0f;
-    float keyGain = 1.0f;
-    float feedback = 0.0f;
-    float depth = 0.0f;
-    float depthScale = 1.0f;
     float partialLevelAtNoteOn = 0.0f;
     bool released = false;
-
-    std::vector<float> envelopeLevels;
+    bool startedSinceRender = false;
 };
 
 } // namespace velvane

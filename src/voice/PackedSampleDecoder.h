@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace velvane
 {
@@ -28,16 +29,32 @@ public:
     /** After the last frame comes the first again. */
     StereoFrame decodeFrame()
     {
-        if (framesLeftInBlock == 0)
-            beginBlock();
-
-        const float left = readValue(widths[0]);
-        const StereoFrame frame{left, head.channelCount > 1 ? readValue(widths[1]) : left};
-
-        --framesLeftInBlock;
-        if (++frameIndex == head.frameCount)
-            rewind();
+        StereoFrame frame;
+        decodeFrames({&frame, 1});
         return frame;
+    }
+
+    /** As many as there are, one after the other. */
+    void decodeFrames(std::span<StereoFrame> frames)
+    {
+        // A copy, which the compiler can keep in registers from one frame to the next.
+        PackedSampleDecoder decoder = *this;
+        for (auto frame = frames.begin(); frame != frames.end();)
+        {
+            if (decoder.framesLeftInBlock == 0)
+                decoder.beginBlock();
+
+            const auto inBlock = std::min<ptrdiff_t>(decoder.framesLeftInBlock, frames.end() - frame);
+            decoder.framesLeftInBlock -= static_cast<uint32_t>(inBlock);
+            const auto blockEnd = frame + inBlock;
+            if (decoder.isStereo())
+                for (; frame != blockEnd; ++frame)
+                    *frame = {decoder.readValue(decoder.leftWidth), decoder.readValue(decoder.rightWidth)};
+            else
+                for (; frame != blockEnd; ++frame)
+                    frame->fill(decoder.readValue(decoder.leftWidth));
+        }
+        *this = decoder;
     }
 
     /** Takes a step for each block that the stream really holds, however many frames the head claims. */
@@ -46,53 +63,84 @@ public:
         rewind();
         frame = std::min(frame, head.frameCount - 1);
 
-        while (frameIndex < frame && bitPosition / 8 < stream.size())
+        while (frameIndex() < frame && bitPosition() / 8 < stream.size())
         {
             beginBlock();
-            const uint32_t skipped = std::min(framesLeftInBlock, frame - frameIndex);
-            for (size_t channel = 0; channel < head.channelCount; ++channel)
-                bitPosition += uint64_t{skipped} * (widths[channel] + 1);
+            const uint32_t skipped = std::min(framesLeftInBlock, frame - frameIndex());
+            const uint32_t frameBits = leftWidth + 1 + (isStereo() ? rightWidth + 1 : 0);
+            moveTo(bitPosition() + uint64_t{skipped} * frameBits);
             framesLeftInBlock -= skipped;
-            frameIndex += skipped;
         }
-        frameIndex = frame;
+        nextFrame = frame + framesLeftInBlock;
     }
 
 private:
+    bool isStereo() const { return head.channelCount > 1; }
+
+    uint32_t frameIndex() const { return nextFrame - framesLeftInBlock; }
+
     void rewind()
     {
-        frameIndex = framesLeftInBlock = 0;
-        bitPosition = 0;
+        moveTo(0);
+        nextFrame = framesLeftInBlock = 0;
     }
 
+    /** Reads the widths, and takes the stream from the top again after the last frame. */
     void beginBlock()
     {
-        for (size_t channel = 0; channel < head.channelCount; ++channel)
-            widths[channel] = readField(PackedSampleHead::widthBits);
-        framesLeftInBlock = head.blockLength;
+        if (nextFrame == head.frameCount)
+            rewind();
+
+        leftWidth = readField(PackedSampleHead::widthBits);
+        if (isStereo())
+            rightWidth = readField(PackedSampleHead::widthBits);
+        framesLeftInBlock = std::min(uint32_t{head.blockLength}, head.frameCount - nextFrame);
+        nextFrame += framesLeftInBlock;
     }
 
     float readValue(uint32_t width)
     {
         const uint32_t field = readField(width + 1);
         const auto magnitude = static_cast<int32_t>(field >> 1);
-        const auto sign = 1 - 2 * static_cast<int32_t>(field & 1); // no branch: noise cannot be predicted
-        return static_cast<float>(sign * magnitude) / fullScale;
+        const auto negative = static_cast<int32_t>(field & 1); // no branch: noise cannot be predicted
+        return static_cast<float>((magnitude ^ -negative) + negative) / fullScale;
     }
 
     /** Of 1 to 32 bits. Those past the end read as 0. */
     uint32_t readField(uint32_t numBits)
     {
-        const uint64_t start = bitPosition / 8;
-        uint64_t window = 0;
-        if (start + sizeof window <= stream.size())
-            std::memcpy(&window, &stream[start], sizeof window);
-        else if (start < stream.size())
-            std::memcpy(&window, &stream[start], stream.size() - start);
+        if (numHeld < numBits)
+            refill();
 
-        const uint32_t field = reversed(static_cast<uint32_t>(window >> bitPosition % 8)) >> (32 - numBits);
-        bitPosition += numBits;
+        const auto field = static_cast<uint32_t>(held >> (64 - numBits));
+        held <<= numBits;
+        numHeld -= numBits;
         return field;
+    }
+
+    // The bits are turned round 32 at a time, not once for every field, so that the next stands highest.
+    void refill()
+    {
+        uint32_t word = 0;
+        if (nextByte + sizeof word <= stream.size())
+            std::memcpy(&word, &stream[nextByte], sizeof word);
+        else if (nextByte < stream.size())
+            std::memcpy(&word, &stream[nextByte], stream.size() - nextByte);
+
+        nextByte += sizeof word;
+        held |= uint64_t{reversed(word)} << (32 - numHeld);
+        numHeld += 32;
+    }
+
+    uint64_t bitPosition() const { return nextByte * 8 - numHeld; }
+
+    void moveTo(uint64_t position)
+    {
+        nextByte = position / 8;
+        held = 0;
+        numHeld = 0;
+        if (position % 8 != 0)
+            readField(static_cast<uint32_t>(position % 8));
     }
 
     static uint32_t reversed(uint32_t bits)
@@ -107,10 +155,12 @@ private:
     ByteView stream;
     float fullScale = 1.0f;
 
-    uint64_t bitPosition = 0;
-    uint32_t frameIndex = 0;
+    uint64_t held = 0;      // the bits to come, the next one highest
+    uint32_t numHeld = 0;   // of them
+    uint64_t nextByte = 0;  // of the stream, where the next refill reads
+    uint32_t nextFrame = 0; // after the present block
     uint32_t framesLeftInBlock = 0;
-    std::array<uint32_t, PackedSampleHead::maxChannels> widths{};
+    uint32_t leftWidth = 0, rightWidth = 0; // of the present block's magnitudes
 };
 
 } // namespace velvane

@@ -28,48 +28,79 @@ void SampleVoice::start(const InstrumentSample& newSample, int newNote, int dela
     startDelay = delay;
     gains = {gain * std::min(2.0f - 2.0f * pan, 1.0f), gain * std::min(2.0f * pan, 1.0f)};
 
-    fade.reset(1.0f);
-    releaseCountdown = noRelease;
-    releasing = false;
+    fade = {};
+    fade.ramp.reset(1.0f);
 
     const double ratio = sample->fundamental > 0.0f
                              ? static_cast<float>(equalTemperedHz(note)) / double{sample->fundamental}
                              : 1.0;
     rate = static_cast<float>(std::min(fastestRate, ratio * tuning * sample->sampleRate / outputRate));
-
-    decoder = sample->startState;
-    position = 0.0;
-    decodedCount = 0;
-    older = newer = {};
+    reading = {.decoder = sample->startState};
 }
 
 void SampleVoice::release(int sampleOffset)
 {
-    if (!releasing)
-        releaseCountdown = sampleOffset;
+    if (!fade.releasing)
+        fade.releaseCountdown = sampleOffset;
 }
 
 // These two are inline so that a plug-in's build, too, folds them into the loop below.
-inline float SampleVoice::nextFadeLevel()
+inline float SampleVoice::Fade::next(float outputRate)
 {
     if (releaseCountdown != noRelease && releaseCountdown-- == 0)
     {
         releasing = true;
-        fade.setTarget(0.0f, static_cast<int>(outputRate * releaseSeconds));
+        ramp.setTarget(0.0f, static_cast<int>(outputRate * releaseSeconds));
     }
-    return fade.next();
+    return ramp.next();
 }
 
-inline StereoFrame SampleVoice::nextFrame()
+inline int SampleVoice::Fade::steadyFor(int numSamples) const
+{
+    if (ramp.isMoving())
+        return 0;
+    return releaseCountdown == noRelease ? numSamples : std::min(numSamples, releaseCountdown);
+}
+
+inline void SampleVoice::Fade::skip(int numSamples)
+{
+    if (releaseCountdown != noRelease)
+        releaseCountdown -= numSamples;
+}
+
+inline int SampleVoice::Reading::stepsBefore(double end, double rate) const
+{
+    // A step adds the rate, and in rounding less than the last digit of a position short of the end.
+    const double longestStep = rate + (std::nextafter(end, end + 1.0) - end);
+    const double steps = (end - position) / longestStep - 1.0;
+    return steps > 0.0 ? static_cast<int>(std::min(steps, 65536.0)) : 0;
+}
+
+template <size_t numChannels>
+inline std::array<float, numChannels> SampleVoice::Reading::next(double rate)
 {
     position += rate;
     const auto whole = static_cast<int64_t>(position);
-    for (; decodedCount <= whole; ++decodedCount)
-        older = std::exchange(newer, decoder.decodeFrame());
+    while (numDecoded <= whole)
+        decodeMore();
 
     const auto fraction = static_cast<float>(position - static_cast<double>(whole));
-    return {(1.0f - fraction) * older[0] + fraction * newer[0],
-            (1.0f - fraction) * older[1] + fraction * newer[1]};
+    const StereoFrame& older = frame(whole - 1);
+    const StereoFrame& newer = frame(whole);
+    std::array<float, numChannels> result;
+    for (size_t channel = 0; channel < numChannels; ++channel)
+        result[channel] = (1.0f - fraction) * older[channel] + fraction * newer[channel];
+    return result;
+}
+
+void SampleVoice::Reading::decodeMore()
+{
+    const size_t start = static_cast<size_t>(numDecoded) % ring.size();
+    const size_t untilTheEnd = std::min(framesAtATime, ring.size() - start);
+    decoder.decodeFrames(std::span(ring).subspan(start, untilTheEnd));
+    if (untilTheEnd < framesAtATime)
+        decoder.decodeFrames(std::span(ring).first(framesAtATime - untilTheEnd));
+    numDecoded += framesAtATime;
 }
 
 void SampleVoice::render(float* const* channels, int numChannels, int numSamples)
@@ -79,31 +110,63 @@ void SampleVoice::render(float* const* channels, int numChannels, int numSamples
 
     const int waited = std::min(startDelay, numSamples);
     startDelay -= waited;
-    const auto end = static_cast<double>(sample->loop ? sample->loopEnd : sample->frameCount - 1);
-
-    for (int i = waited; i < numSamples && isActive(); ++i)
-    {
-        const auto frame = nextFrame();
-        const float level = nextFadeLevel();
-        channels[0][i] += level * gains[0] * frame[0];
-        if (numChannels > 1)
-            channels[1][i] += level * gains[1] * frame[1];
-
-        if (level < silentFadeLevel || (position >= end && !sample->loop))
-            sample = nullptr;
-        else if (position >= end)
-            jumpToLoopStart();
-    }
+    if (numChannels > 1)
+        renderInto<2>({channels[0], channels[1]}, waited, numSamples);
+    else
+        renderInto<1>({channels[0]}, waited, numSamples);
 }
 
-void SampleVoice::jumpToLoopStart()
+template <size_t numOutputs>
+void SampleVoice::renderInto(std::array<float*, numOutputs> outputs, int first, int numSamples)
 {
+    // In locals, which the compiler need not fear that a sample written out overwrites.
+    Fade fading = fade;
+    const StereoFrame gain = gains;
+    const double step = rate;
+    const auto end = static_cast<double>(sample->loop ? sample->loopEnd : sample->frameCount - 1);
+
+    const auto add = [&](int i, float level)
+    {
+        const auto frame = reading.next<numOutputs>(step);
+        for (size_t channel = 0; channel < numOutputs; ++channel)
+            outputs[channel][i] += level * gain[channel] * frame[channel];
+    };
+
+    for (int i = first; i < numSamples; ++i)
+    {
+        // Most samples are of a stretch in which neither the level nor the end can come to anything.
+        const int steady = std::min(fading.steadyFor(numSamples - i), reading.stepsBefore(end, step));
+        fading.skip(steady);
+        for (const int stretchEnd = i + steady; i < stretchEnd; ++i)
+            add(i, fading.ramp.target);
+        if (i == numSamples)
+            break;
+
+        const float level = fading.next(outputRate);
+        add(i, level);
+        if (level < silentFadeLevel || (reading.position >= end && !sample->loop))
+        {
+            sample = nullptr;
+            break;
+        }
+        if (reading.position >= end)
+            reading.jumpToLoopStart(*sample);
+    }
+
+    fade = fading;
+}
+
+void SampleVoice::Reading::jumpToLoopStart(const InstrumentSample& sample)
+{
+    const StereoFrame last = frame(static_cast<int64_t>(position));
+
     // One step may overshoot a short loop several times over.
-    const auto overshoot = std::fmod(position - static_cast<double>(sample->loopEnd),
-                                     static_cast<double>(sample->loopEnd - sample->loopStart));
-    position = static_cast<double>(sample->loopStart) + overshoot;
-    decodedCount = static_cast<int64_t>(position);
-    decoder = sample->loopStartState;
+    const auto overshoot = std::fmod(position - static_cast<double>(sample.loopEnd),
+                                     static_cast<double>(sample.loopEnd - sample.loopStart));
+    position = static_cast<double>(sample.loopStart) + overshoot;
+    numDecoded = static_cast<int64_t>(position);
+    decoder = sample.loopStartState;
+    frame(numDecoded - 1) = last;
 }
 
 } // namespace velvane

@@ -102,6 +102,32 @@ TEST(Processor, OutputGainRampsAcrossOneBlock)
     EXPECT_EQ(peakOf(processOnce(faded, 256)), 0.0);
 }
 
+TEST(Processor, FallsToNothingOnceEveryTailHasDiedAndTheMetersRest)
+{
+    ElectricPianoAudioProcessor processor;
+    for (const auto& spec : parameterSpecs)
+        if (spec.kind == ParameterKind::toggle)
+            processor.getParameters()[spec.index]->setValue(0.0f);
+    for (const auto convolution : {Parameter::cabinetBypass, Parameter::roomBypass})
+        processor.getParameters()[indexOf(convolution)]->setValue(1.0f);
+
+    auto chord = Performance(22050.0, 128);
+    for (const int key : {36, 48, 55, 64, 70, 79})
+        chord.note(key, 110, 0.0, 0.5);
+    chord.render(processor, 8.0);
+
+    // Working on, the reverb's tail would still be there, 500 dB down.
+    for (auto& peak : processor.outputPeaks)
+        peak = 0.0f;
+    const auto silence = Performance(22050.0, 128).play(processor, 1.0);
+    EXPECT_EQ(peakOf(silence.left), 0.0);
+    EXPECT_EQ(peakOf(silence.right), 0.0);
+    EXPECT_EQ(processor.outputPeaks[0], 0.0f);
+    EXPECT_EQ(processor.outputPeaks[1], 0.0f);
+
+    EXPECT_GT(peakOf(Performance(22050.0, 128).note(60, 100, 0.0, 0.2).play(processor, 0.3).left), 0.01);
+}
+
 TEST(Processor, ADamagedPianoDoesNoHarmAndAGoodOnePlaysAfterIt)
 {
     const auto good = writeModelBlob({});

@@ -71,6 +71,23 @@ TEST(Float4, LanesGoWhereTheyShould)
     EXPECT_EQ(firstLanes(frames[0], frames[1], frames[2], frames[3]).lanes(), (Lanes{1, 2, 3, 4}));
 }
 
+TEST(Float4, AllWithinFindsTheOneValueOutsideWhereverItIs)
+{
+    for (const float outside : {0.5001f, -0.5001f, NAN, INFINITY})
+        for (const size_t length : {1u, 7u, 16u, 37u})
+            for (size_t at = 0; at < length; ++at)
+            {
+                std::vector<float> samples(length, -0.5f);
+                std::vector<Float4> frames(length, Float4(0.5f, -0.5f, 0.0f, 0.5f));
+                EXPECT_TRUE(allWithin(samples, 0.5f) && allWithin(frames, 0.5f));
+
+                samples[at] = outside;
+                frames[at] = Float4(0.0f, 0.0f, outside, 0.0f);
+                ASSERT_FALSE(allWithin(samples, 0.5f)) << outside << " " << length << " " << at;
+                ASSERT_FALSE(allWithin(frames, 0.5f)) << outside << " " << length << " " << at;
+            }
+}
+
 TEST(LayoutMixers, StereoGoesOutAndComesBack)
 {
     struct Case

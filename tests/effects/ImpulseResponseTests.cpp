@@ -1,3 +1,4 @@
+#include "dsp/Silence.h"
 #include "effects/ImpulseResponseStage.h"
 #include "effects/InBlocks.h"
 #include "support/EmbeddedWav.h"
@@ -221,7 +222,7 @@ TEST(ImpulseResponseStage, TakesSamplesThatAreNotFiniteAndBlocksOfAnyLength)
 TEST(ImpulseResponseStage, RestsOnceSilentForAsLongAsItsResponseAndWakesAtTheFirstSound)
 {
     Rig rig; // the studio's response lasts 0.25 s
-    const Signal whisper(100, 0.5f * ImpulseResponseStage::silenceLevel);
+    const Signal whisper(100, 0.5f * silenceLevel);
     const auto passesUnchanged = [&](Signal input)
     {
         const Signal output = rig.play(input, static_cast<double>(input.size()) / roomRate).left;

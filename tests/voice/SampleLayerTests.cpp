@@ -1,6 +1,7 @@
 #include "support/Diagnostics.h"
 #include "support/Fixtures.h"
 #include "support/Signal.h"
+#include "support/Voices.h"
 #include "voice/NoteSampleLayer.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,7 @@ Event up(int position, int key)
 }
 
 /** The layer beside the voices, as the processor runs them, with every level at 1. */
+template <typename Synth = EPSynth>
 struct Rig
 {
     explicit Rig(juce::MemoryBlock noteOn, juce::MemoryBlock noteOff = {})
@@ -97,10 +99,32 @@ struct Rig
 
     PianoModel model;
     SettingsBlock settings;
-    EPSynth synth{model, settings};
+    Synth synth{model, settings};
     NoteSampleLayer layer{settings};
     Signal right;
 };
+
+/** Plays events placed from the start in blocks of one length, of which one may be cut in two. */
+template <typename Synth>
+Signal playInBlocks(Rig<Synth>& rig, int numSamples, int blockSize, const std::vector<Event>& events,
+                    int cut = 0)
+{
+    Signal output;
+    for (int start = 0, end = 0; start < numSamples; start = end)
+    {
+        end = std::min(start + blockSize, numSamples);
+        if (start < cut && cut < end)
+            end = cut;
+
+        std::vector<Event> inBlock;
+        for (const auto& event : events)
+            if (event.position >= start && event.position < end)
+                inBlock.push_back({event.position - start, event.message});
+        const auto block = rig.play(end - start, inBlock);
+        output.insert(output.end(), block.begin(), block.end());
+    }
+    return output;
+}
 
 TEST(PackedSample, HasItsBitsInAFixedOrder)
 {
@@ -272,6 +296,74 @@ TEST(SampleLayer, TheNoteOffSampleIsAsLoudAsTheNoteStillIs)
     const auto neverPressed = Rig({}, dampers).play(8, {up(5, 60)});
     EXPECT_EQ(neverPressed[4], 0.0f);
     EXPECT_NEAR(neverPressed[5], -0.5 * 0.0001, 1e-8);
+}
+
+template <typename Synth>
+void expectTheNoteOffSampleAtTheLevelOfTheRelease()
+{
+    const auto dampers = instrumentOf(steady(0.5f));
+    for (const int blockSize : {64, 512, 2048})
+    {
+        const struct
+        {
+            const char* name;
+            int release, otherKey;
+        } cases[] = {{"first", 0, -1},
+                     {"middle", blockSize / 2, -1},
+                     {"last", blockSize - 1, -1},
+                     {"after another key", blockSize / 2, blockSize / 4}};
+
+        for (const auto& c : cases)
+        {
+            // The key has sounded for some 20 ms, and falls by 0.2 dB in each: a level read from any other
+            // sample than the release's is off by more than the tolerance.
+            const int releaseAt = 2048 + c.release;
+            std::vector<Event> events{down(releaseAt - 1000, 60), up(releaseAt, 60)};
+            if (c.otherKey >= 0)
+                events.push_back(down(2048 + c.otherKey, 72));
+
+            const auto levelAtRelease = [&](int cut)
+            {
+                Rig<Synth> rig({}, dampers);
+                rig.model.carrierDecayByKey.fill(0.02f);
+                return playInBlocks(rig, releaseAt + 1, blockSize, events,
+                                    cut)[static_cast<size_t>(releaseAt)];
+            };
+
+            // A release at the start of a block is read right.
+            const float expected = levelAtRelease(releaseAt);
+            ASSERT_GT(expected, 0.25f);
+            EXPECT_NEAR(toDb(levelAtRelease(0) / expected), 0.0, 0.5) << blockSize << ", " << c.name;
+        }
+    }
+}
+
+TEST(SampleLayer, TheNoteOffSampleIsAsLoudAsTheNoteAtTheVerySampleOfItsRelease)
+{
+    {
+        SCOPED_TRACE("lanes");
+        expectTheNoteOffSampleAtTheLevelOfTheRelease<EPSynth>();
+    }
+    {
+        SCOPED_TRACE("plain voices");
+        expectTheNoteOffSampleAtTheLevelOfTheRelease<PlainSynth>();
+    }
+}
+
+TEST(SampleLayer, AKeyThatTakesOverAVoiceLaterInTheBlockDidNotSoundBeforeIt)
+{
+    Rig rig({}, instrumentOf(steady(0.5f)));
+    rig.play(512, {down(0, 100)});
+    rig.play(longestBlock, {up(0, 100)});
+
+    // Every voice busy, so that the key strikes again on one that sounds.
+    std::vector<Event> everyVoice;
+    for (int key = 30; key < 30 + EPSynth::numVoices; ++key)
+        everyVoice.push_back(down(0, key));
+    rig.play(512, everyVoice);
+
+    const auto output = rig.play(512, {up(100, 100), down(300, 100)});
+    EXPECT_NEAR(output[100], 0.5 * 0.0001, 1e-8);
 }
 
 TEST(SampleLayer, TheThirtyThirdSampleTakesOverFromTheFirst)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace velvane
 {
 namespace
@@ -42,11 +44,12 @@ struct Take
 };
 
 template <typename Synth>
-Take perform(const PianoModel& model, int numNotes, double sampleRate)
+Take perform(const PianoModel& model, int numNotes, double sampleRate, int laneWidth = 4)
 {
     constexpr int maxBlockSize = 200;
     const SettingsBlock settings;
     Synth synth(model, settings);
+    synth.setLaneWidth(laneWidth);
     synth.prepare(sampleRate, maxBlockSize);
 
     juce::Random random(numNotes);
@@ -94,13 +97,16 @@ TEST(VoiceLanes, SoundLikeThePlainVoices)
     {
         for (const auto& [numNotes, sampleRate] : loads)
         {
-            SCOPED_TRACE(testing::Message() << name << ", " << numNotes << " notes");
-            const Take lanes = perform<EPSynth>(model, numNotes, sampleRate);
             const Take plain = perform<PlainSynth>(model, numNotes, sampleRate);
-
-            EXPECT_LT(differenceDb(lanes.audio, plain.audio), -60.0);
-            EXPECT_TRUE(lanes.envelopes == plain.envelopes);
-            EXPECT_TRUE(lanes.busyKeys == plain.busyKeys);
+            for (const int laneWidth : std::set{4, EPSynth::widestLanes()})
+            {
+                SCOPED_TRACE(testing::Message()
+                             << name << ", " << numNotes << " notes, " << laneWidth << " lanes");
+                const Take lanes = perform<EPSynth>(model, numNotes, sampleRate, laneWidth);
+                EXPECT_LT(differenceDb(lanes.audio, plain.audio), -60.0);
+                EXPECT_TRUE(lanes.envelopes == plain.envelopes);
+                EXPECT_TRUE(lanes.busyKeys == plain.busyKeys);
+            }
         }
     }
 }

@@ -63,6 +63,11 @@ std::array<Float4, 4> CrossoverNetwork::process(Float4 x)
             highPassC.processHighPass(aboveB)};
 }
 
+bool CrossoverNetwork::holdsNothing() const
+{
+    return std::ranges::all_of(filtersOf(*this), &CrossoverFilter::holdsNothing);
+}
+
 void BandSplitter::prepare(Float4 sampleRate)
 {
     const auto [aHz, bHz, cHz, wideHz] = groupBands(crossoverFrequencies);

@@ -4,6 +4,7 @@
 // bands, then each of those, in a lane of its own, into four. Call prepare(), then process() each sample.
 
 #include "dsp/Float4.h"
+#include "dsp/Silence.h"
 
 namespace velvane
 {
@@ -36,6 +37,9 @@ public:
     }
 
     Float4 highPass(Float4 x) { return highPassGain * advance(x); }
+
+    /** At the smallest floats the state can stand still rather than fall to 0, but below silence. */
+    bool holdsNothing() const { return isSilent(w) && isSilent(step); }
 
     Float4 allPass(Float4 x)
     {
@@ -70,6 +74,8 @@ public:
     /** The sum of the other two, which works out to a single section. */
     Float4 processAllPass(Float4 x) { return first.allPass(x); }
 
+    bool holdsNothing() const { return first.holdsNothing() && second.holdsNothing(); }
+
 private:
     CrossoverSection first, second;
 };
@@ -80,8 +86,17 @@ class CrossoverNetwork
 public:
     void design(Float4 sampleRate, Float4 aHz, Float4 bHz, Float4 cHz);
     std::array<Float4, 4> process(Float4 x);
+    bool holdsNothing() const;
 
 private:
+    template <typename Network>
+    static auto filtersOf(Network& network)
+    {
+        return std::array{&network.lowPassA,      &network.highPassA,     &network.lowPassB,
+                          &network.highPassB,     &network.lowPassC,      &network.highPassC,
+                          &network.band0AllPassB, &network.band0AllPassC, &network.band1AllPassC};
+    }
+
     CrossoverFilter lowPassA, highPassA, lowPassB, highPassB, lowPassC, highPassC;
     CrossoverFilter band0AllPassB, band0AllPassC, band1AllPassC;
 };
@@ -91,6 +106,7 @@ class BandSplitter
 public:
     void prepare(Float4 sampleRate);
     BandGroups process(float x);
+    bool holdsNothing() const { return level1.holdsNothing() && level2.holdsNothing(); }
 
 private:
     CrossoverNetwork level1, level2;

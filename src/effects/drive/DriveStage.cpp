@@ -68,6 +68,12 @@ void DriveStage::process(std::span<float> samples, const Settings& settings)
     confine(samples, busLimit);
     setTargets(settings, static_cast<int>(samples.size()));
 
+    if (rest.mayRest(samples.size(), isSilent(samples), [this] { return holdsNothing(); }))
+    {
+        skipSamples(samples.size());
+        return;
+    }
+
     for (float& sample : samples)
     {
         advanceRegions();
@@ -85,6 +91,22 @@ void DriveStage::setTargets(const Settings& settings, int length)
     for (size_t region = 0; region < regionDriveRamps.size(); ++region)
         regionDriveRamps[region].setTarget(
             std::clamp(settings.regionDrive[region], -regionDriveLimitDb, regionDriveLimitDb), length);
+}
+
+bool DriveStage::holdsNothing() const
+{
+    return splitter.holdsNothing() && dcBlocker.holdsNothing() &&
+           std::ranges::all_of(bandLowPass,
+                               [](const Biquad4Filter& filter) { return filter.holdsNothing(); });
+}
+
+void DriveStage::skipSamples(size_t count)
+{
+    // The bands' gains are worked out again at the first sample back, from wherever the regions have got to.
+    for (auto* ramp : {&inputGainRamp, &outputGainRamp, &lowPassMixRamp, &lowRegionLevelRamp})
+        ramp->skip(count);
+    for (auto& ramp : regionDriveRamps)
+        ramp.skip(count);
 }
 
 void DriveStage::advanceRegions()

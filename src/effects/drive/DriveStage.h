@@ -2,7 +2,8 @@
 
 // The preamp's valve: splits the signal into 16 bands, bends each by its own curve, filters off that
 // band's upper harmonics and adds them up again. Notes in different bands do not intermodulate, so a
-// driven chord stays clear. New settings glide across the block that brings them.
+// driven chord stays clear. New settings glide across the block that brings them. It rests on
+// silence (dsp/Silence.h) once its filters have died away.
 
 #include "dsp/Biquad.h"
 #include "dsp/LinearRamp.h"
@@ -28,8 +29,12 @@ public:
     void prepare(float sampleRate);
     void process(std::span<float> samples, const Settings& settings);
 
+    Rest rest;
+
 private:
     void setTargets(const Settings& settings, int length);
+    bool holdsNothing() const;
+    void skipSamples(size_t count);
     void advanceRegions();
     void updateBandGains();
     float processSample(float x);

@@ -35,11 +35,7 @@ void PreDelayLine::startCrossFade(Float4 delay)
 Float4 PreDelayLine::process(Float4 x)
 {
     if (isCrossFading())
-    {
-        const float oldGain = static_cast<float>(--fadeCountdown) / fadeFrames;
-        tapGains[1 - activeTap] = oldGain;
-        tapGains[activeTap] = 1.0f - oldGain;
-    }
+        fadeBy(1);
 
     // Written before it is read, so that a delay of 0 gives the input and not the oldest frame.
     line.write(x);
@@ -50,6 +46,20 @@ Float4 PreDelayLine::process(Float4 x)
         y += line.readBetween(whole + 1.0f, tapDelays[tap] - whole) * tapGains[tap];
     }
     return y;
+}
+
+void PreDelayLine::skip(size_t frames)
+{
+    if (isCrossFading())
+        fadeBy(static_cast<int>(std::min<size_t>(frames, static_cast<size_t>(fadeCountdown))));
+}
+
+void PreDelayLine::fadeBy(int frames)
+{
+    fadeCountdown -= frames;
+    const float oldGain = static_cast<float>(fadeCountdown) / fadeFrames;
+    tapGains[1 - activeTap] = oldGain;
+    tapGains[activeTap] = 1.0f - oldGain;
 }
 
 Float4 dampingCoefficient(float sampleRate, float frequencyHz)

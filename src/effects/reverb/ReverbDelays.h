@@ -3,6 +3,7 @@
 // The delay-based parts of the reverb. Each runs four lanes at once, with a delay of its own in each.
 // Delays are in frames; size a part for its longest before setting any.
 
+#include "dsp/Silence.h"
 #include "dsp/SimdDelayLine.h"
 #include "effects/SineLfo.h"
 
@@ -24,10 +25,15 @@ public:
 
     Float4 process(Float4 x);
 
+    /** Moves the cross-fade on as processing that many frames would. */
+    void skip(size_t frames);
+
     SimdDelayLine line;
 
 private:
     static constexpr int fadeFrames = 4096;
+
+    void fadeBy(int frames);
 
     std::array<Float4, 2> tapDelays, tapGains;
     size_t activeTap = 0;
@@ -77,6 +83,9 @@ class DampedComb
 public:
     void clear();
 
+    /** Of its filter; its line is asked on its own. */
+    bool holdsNothing() const { return isSilent(dampState); }
+
     /** The loop falls by 60 dB in this time, at the delay that the line has now. */
     void setDecay(float sampleRate, float seconds);
     void setDamping(Float4 coefficient);
@@ -108,6 +117,9 @@ public:
     void setDepth(Float4 frames) { depth = frames; }
 
     Float4 process(float x, float sampleRate);
+
+    /** Moves the modulation on as processing that many frames would. */
+    void skip(size_t frames, float sampleRate) { lfo.advance(rateHz, sampleRate, frames); }
 
 private:
     SineLfo<65536> lfo;

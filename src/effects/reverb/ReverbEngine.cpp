@@ -1,6 +1,7 @@
 #include "effects/reverb/ReverbEngine.h"
 
 #include "dsp/FastMath.h"
+#include "dsp/Silence.h"
 
 namespace velvane
 {
@@ -56,6 +57,18 @@ void ReverbEngine::forEachComb(Function function)
     function(modCombRight);
 }
 
+template <typename Function>
+void ReverbEngine::forEachLine(Function function) const
+{
+    for (const auto* line :
+         {&preDelay.line, &earlyLeft.line, &earlyRight.line, &inputAllPass.line, &outputAllPass.line})
+        function(*line);
+    for (const auto& comb : combs)
+        function(comb.line);
+    function(modCombLeft.line);
+    function(modCombRight.line);
+}
+
 void ReverbEngine::prepare(float newRate)
 {
     if (newRate == sampleRate)
@@ -106,6 +119,10 @@ void ReverbEngine::sizeLines()
         sizeToHold(comb->line,
                    longest(&ReverbTypeSet::modComb, 0, 1) + deepestModulationSeconds * sampleRate);
     sizeToHold(outputAllPass.line, longestOf(outputAllPassSeconds * sampleRate));
+
+    longestLine = 0;
+    forEachLine([this](const SimdDelayLine& line)
+                { longestLine = std::max(longestLine, static_cast<size_t>(line.size())); });
 }
 
 void ReverbEngine::clear()
@@ -116,6 +133,7 @@ void ReverbEngine::clear()
     forEachComb([](DampedComb& comb) { comb.clear(); });
     preEq.clear();
     postEq.clear();
+    silentFrames = longestLine;
 }
 
 void ReverbEngine::setPreset(const ReverbPreset& preset)
@@ -135,6 +153,7 @@ void ReverbEngine::setPreset(const ReverbPreset& preset)
 void ReverbEngine::process(std::span<float> left, std::span<float> right)
 {
     takeSettings();
+    const bool silent = isSilent(left) && isSilent(right);
     for (size_t i = 0; i < left.size(); ++i)
     {
         advanceGlides();
@@ -142,6 +161,53 @@ void ReverbEngine::process(std::span<float> left, std::span<float> right)
         left[i] = wet[0];
         right[i] = wet[2];
     }
+
+    // Every line is written once a frame, and each gives back only what it was given within its length.
+    bool linesTookSilence = silent;
+    forEachLine([&](const SimdDelayLine& line)
+                { linesTookSilence = linesTookSilence && line.newestAreSilent(left.size()); });
+    silentFrames = linesTookSilence ? std::min(silentFrames + left.size(), longestLine) : 0;
+}
+
+bool ReverbEngine::holdsNothing() const
+{
+    return silentFrames >= longestLine && preEq.holdsNothing() && postEq.holdsNothing() &&
+           std::ranges::all_of(combs, &DampedComb::holdsNothing) && modCombLeft.holdsNothing() &&
+           modCombRight.holdsNothing();
+}
+
+void ReverbEngine::skip(size_t frames)
+{
+    takeSettings();
+
+    // A glide that sets coefficients does so at every frame, and only the last of them counts.
+    const auto skipGlide = [frames](LinearRamp& ramp, const auto& apply)
+    {
+        if (ramp.isMoving())
+        {
+            ramp.skip(frames);
+            apply(ramp.current);
+        }
+    };
+    skipGlide(decayRamp, [this](float seconds) { setDecay(seconds); });
+    skipGlide(dampingRamp, [this](float frequencyHz) { setDamping(frequencyHz); });
+    skipGlide(modDepthRamp, [this](float depth) { setModDepth(depth); });
+    skipGlide(spreadRamp, [this](float spread) { applySpread(spread); });
+    earlyLateMixRamp.skip(frames);
+    diffusionRamp.skip(frames);
+    preDelay.skip(frames);
+    preEq.skip(frames);
+    postEq.skip(frames);
+
+    // The rate moves the modulation's phases on at every frame of its glide.
+    for (; frames > 0 && modRateRamp.isMoving(); --frames)
+    {
+        setModRate(modRateRamp.next());
+        modCombLeft.skip(1, sampleRate);
+        modCombRight.skip(1, sampleRate);
+    }
+    modCombLeft.skip(frames, sampleRate);
+    modCombRight.skip(frames, sampleRate);
 }
 
 void ReverbEngine::takeSettings()

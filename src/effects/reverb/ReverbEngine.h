@@ -31,6 +31,13 @@ public:
 
     void process(std::span<float> left, std::span<float> right);
 
+    /** True once the input has been silent and all that the engine holds has died away. */
+    bool holdsNothing() const;
+
+    /** Moves the glides, the cross-fade and the modulation on as processing that many frames of silence
+        would, to the last bit. */
+    void skip(size_t frames);
+
 private:
     static constexpr size_t maxCombs = 10;
 
@@ -50,6 +57,8 @@ private:
 
     template <typename Function>
     void forEachComb(Function function);
+    template <typename Function>
+    void forEachLine(Function function) const;
 
     float sampleRate = 0.0f;
     std::array<ReverbTypeSet, numReverbTypes> typeSets;
@@ -66,6 +75,9 @@ private:
     size_t combCount = 0;
     ModulatedComb modCombLeft, modCombRight;
     Float4 combOutputWeight;
+
+    size_t silentFrames = 0; // given to every line in a row, up to the longest
+    size_t longestLine = 0;
 };
 
 } // namespace velvane

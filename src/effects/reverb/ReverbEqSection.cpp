@@ -3,6 +3,8 @@
 #include "dsp/BiquadDesign.h"
 #include "dsp/FastMath.h"
 
+#include <optional>
+
 namespace velvane
 {
 
@@ -56,24 +58,48 @@ void ReverbEqSection::setBypass(bool shouldBypass)
     designIsStale = true;
 }
 
-Biquad4Coefficients ReverbEqSection::nextDesign()
+void ReverbEqSection::skip(size_t frames)
 {
-    const Float4 frequency = frequencyRamp.next();
+    std::optional<Values> last;
+    for (; frames > 0 && needsDesign(); --frames)
+        last = nextValues();
+    if (last)
+        filter.setCoefficients(design(*last));
+}
+
+ReverbEqSection::Values ReverbEqSection::nextValues()
+{
+    Values values{.frequency = frequencyRamp.next(), .q = qRamp.target, .gain = gainRamp.target};
     if (bypassed)
-        return designPeak(sampleRate, frequency, qRamp.next(), bypassRamp.next());
+    {
+        values.q = qRamp.next();
+        values.gain = bypassRamp.next();
+    }
+    else if (type == ReverbEqType::lowShelf || type == ReverbEqType::peak || type == ReverbEqType::highShelf)
+    {
+        values.q = qRamp.next();
+        values.gain = gainRamp.next();
+    }
+    return values;
+}
+
+Biquad4Coefficients ReverbEqSection::design(const Values& values) const
+{
+    if (bypassed)
+        return designPeak(sampleRate, values.frequency, values.q, values.gain);
 
     switch (type)
     {
     case ReverbEqType::highPass:
-        return designHighPass(sampleRate, frequency);
+        return designHighPass(sampleRate, values.frequency);
     case ReverbEqType::lowShelf:
-        return designLowShelf(sampleRate, frequency, qRamp.next(), gainRamp.next());
+        return designLowShelf(sampleRate, values.frequency, values.q, values.gain);
     case ReverbEqType::peak:
-        return designPeak(sampleRate, frequency, qRamp.next(), gainRamp.next());
+        return designPeak(sampleRate, values.frequency, values.q, values.gain);
     case ReverbEqType::highShelf:
-        return designHighShelf(sampleRate, frequency, qRamp.next(), gainRamp.next());
+        return designHighShelf(sampleRate, values.frequency, values.q, values.gain);
     case ReverbEqType::lowPass:
-        return designLowPass(sampleRate, frequency);
+        return designLowPass(sampleRate, values.frequency);
     }
     return filter.coefficients;
 }

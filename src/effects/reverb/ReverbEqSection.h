@@ -7,6 +7,8 @@
 #include "dsp/LinearRamp.h"
 #include "effects/reverb/ReverbPreset.h"
 
+#include <utility>
+
 namespace velvane
 {
 
@@ -21,26 +23,40 @@ public:
     /** Also ends every glide at its target. */
     void clear();
 
+    bool holdsNothing() const { return filter.holdsNothing(); }
+
+    /** Moves the glides on as processing that many frames would, and designs as the last of them would. */
+    void skip(size_t frames);
+
     Float4 process(Float4 x)
     {
-        if (designIsStale || isGliding())
-        {
-            designIsStale = false;
+        if (needsDesign())
             redesign();
-        }
         return filter.processSample(x);
     }
 
 private:
+    /** What a design is made of. */
+    struct Values
+    {
+        float frequency, q, gain;
+    };
+
     bool isGliding() const
     {
         return frequencyRamp.isMoving() || qRamp.isMoving() || gainRamp.isMoving() || bypassRamp.isMoving();
     }
 
+    /** Once a frame. */
+    bool needsDesign() { return std::exchange(designIsStale, false) || isGliding(); }
+
     void setType(ReverbEqType newType);
     void setBypass(bool shouldBypass);
-    void redesign() { filter.setCoefficients(nextDesign()); }
-    Biquad4Coefficients nextDesign();
+    void redesign() { filter.setCoefficients(design(nextValues())); }
+
+    /** Moves on only the ramps that a design of the present kind reads. */
+    Values nextValues();
+    Biquad4Coefficients design(const Values& values) const;
 
     Biquad4Filter filter;
     Float4 sampleRate = 44100.0f;

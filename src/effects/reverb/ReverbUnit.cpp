@@ -49,6 +49,13 @@ void ReverbUnit::process(std::span<float> left, std::span<float> right, const Se
     engine.setDecayTarget(settings.decaySeconds);
     engine.setSpreadTarget(settings.width);
 
+    if (rest.mayRest(length, isSilent(left) && isSilent(right), [this] { return engine.holdsNothing(); }))
+    {
+        levelRamp.skip(length);
+        engine.skip(length);
+        return;
+    }
+
     for (size_t start = 0; start < length; start += maxSliceLength)
     {
         const size_t count = std::min(length - start, maxSliceLength);

@@ -1,9 +1,11 @@
 #pragma once
 
 // The reverb as a send effect: adds its wet signal to the two channels. The host's parameters come
-// with every block; everything else is one of six characters, chosen with selectPreset().
+// with every block; everything else is one of six characters, chosen with selectPreset(). It rests on
+// silence (dsp/Silence.h) once its tail has died away.
 
 #include "dsp/HandOver.h"
+#include "dsp/Silence.h"
 #include "effects/reverb/ReverbEngine.h"
 
 #include <atomic>
@@ -40,6 +42,8 @@ public:
     void loadPreset(const void* data, int size);
 
     std::atomic<int> presetIndex{0};
+
+    Rest rest;
 
 private:
     void takeNewPreset();

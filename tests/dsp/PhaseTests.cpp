@@ -1,0 +1,73 @@
+#include "dsp/Phase.h"
+
+#include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
+
+#include <bit>
+#include <cmath>
+
+namespace velvane
+{
+namespace
+{
+
+float stepByStep(float phase, float increment, float length, size_t frames, Wrap wrap)
+{
+    for (size_t i = 0; i < frames; ++i)
+    {
+        phase += increment;
+        if (wrap == Wrap::atLength ? phase >= length : phase > length)
+            phase -= length;
+    }
+    return phase;
+}
+
+TEST(AdvancePhase, LandsOnTheBitsOfAFrameAtATime)
+{
+    // The lengths and increments of the modulations at their slowest and fastest and at every rate, and
+    // increments that lose bits, tie with them, or are too small to move the phase at all.
+    const struct
+    {
+        float length;
+        Wrap wrap;
+    } lfos[] = {{1.0f, Wrap::aboveLength},
+                {4096.0f, Wrap::atLength},
+                {10000.0f, Wrap::atLength},
+                {65536.0f, Wrap::atLength}};
+
+    juce::Random random(5);
+    for (const auto& [length, wrap] : lfos)
+    {
+        std::vector<float> increments;
+        for (const float rateHz : {0.03f, 0.1f, 0.6f, 2.0f, 8.0f})
+            for (const float sampleRate : {8000.0f, 44100.0f, 48000.0f, 192000.0f})
+                increments.push_back(rateHz * length / sampleRate);
+        for (const int exponent : {-30, -24, -12, 0})
+            increments.push_back(std::ldexp(length, exponent) * 1.5f);
+        increments.push_back(length * 0.75f);
+        increments.push_back(std::nextafter(length, 0.0f));
+
+        for (const float increment : increments)
+            for (int trial = 0; trial < 20; ++trial)
+            {
+                const float start = trial == 0 ? 0.0f : random.nextFloat() * length;
+                const auto frames = static_cast<size_t>(random.nextInt(trial < 10 ? 300 : 200000));
+                ASSERT_EQ(std::bit_cast<uint32_t>(advancePhase(start, increment, length, frames, wrap)),
+                          std::bit_cast<uint32_t>(stepByStep(start, increment, length, frames, wrap)))
+                    << length << " " << increment << " " << start << " " << frames;
+            }
+    }
+}
+
+TEST(AdvancePhase, TakesEachLaneOnItsOwn)
+{
+    const Float4 start(0.0f, 100.0f, 4000.0f, 4095.9f), increment(0.05f, 0.3f, 1.0f, 0.0001f);
+    const auto moved = advancePhase(start, increment, 4096.0f, 100000, Wrap::atLength).lanes();
+    for (size_t lane = 0; lane < moved.size(); ++lane)
+        EXPECT_EQ(moved[lane],
+                  stepByStep(start.lanes()[lane], increment.lanes()[lane], 4096.0f, 100000, Wrap::atLength))
+            << lane;
+}
+
+} // namespace
+} // namespace velvane
