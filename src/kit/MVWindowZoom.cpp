@@ -1,5 +1,7 @@
 #include "kit/MVWindowZoom.h"
 
+#include "voice/Utf8.h"
+
 namespace velvane
 {
 namespace
@@ -29,7 +31,7 @@ float MVWindowZoom::getStoredScale() const
     if (settings == nullptr)
         return scale;
 
-    const double percent = settings->getValue(zoomKey, "100").getDoubleValue();
+    const double percent = numberInText(settings->getValue(zoomKey, "100"));
     return percent >= minPercent && percent <= maxPercent ? static_cast<float>(percent * 0.01) : scale;
 }
 

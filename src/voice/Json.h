@@ -4,6 +4,7 @@
 // void reads as 0, false or empty.
 
 #include "voice/Bytes.h"
+#include "voice/Utf8.h"
 
 #include <juce_core/juce_core.h>
 
@@ -18,12 +19,12 @@ juce::var parseJson(ByteView utf8);
 /** None when the value is no array. */
 std::span<const juce::var> elementsOf(const juce::var& value);
 
-/** Held within what the type can say. */
+/** Held within what the type can say. A string is read as the number it starts with. */
 template <typename Number>
 Number numberFrom(const juce::var& value)
 {
     using Limits = std::numeric_limits<Number>;
-    const double number = value;
+    const double number = value.isString() ? numberInText(value.toString()) : static_cast<double>(value);
     return std::isnan(number)
                ? Number{}
                : static_cast<Number>(std::clamp<double>(number, Limits::lowest(), Limits::max()));

@@ -16,7 +16,7 @@ float readFundamentalHz(const juce::String& text)
     if (!number.containsAnyOf("0123456789"))
         return 0.0f;
 
-    const double value = number.getDoubleValue();
+    const double value = numberInText(number);
     return numberFrom<float>(text.startsWithChar('M') ? equalTemperedHz(value) : value);
 }
 

@@ -1,6 +1,8 @@
 #include "voice/Utf8.h"
 
+#include <charconv>
 #include <limits>
+#include <string_view>
 
 namespace velvane
 {
@@ -34,6 +36,34 @@ size_t sequenceLength(ByteView bytes)
     return length;
 }
 
+/** Of a decimal number that no double holds, which is either too large or too close to 0: its power of ten
+    tells which. */
+double beyondDouble(std::string_view number)
+{
+    const auto exponentAt = std::min(number.find_first_of("eE"), number.size());
+    const auto mantissa = number.substr(0, exponentAt);
+    const auto firstDigit = mantissa.find_first_of("123456789");
+    if (firstDigit == std::string_view::npos)
+        return 0.0;
+
+    const auto point = std::min(mantissa.find('.'), mantissa.size());
+    auto power = firstDigit < point ? static_cast<int64_t>(point - firstDigit) - 1
+                                    : -static_cast<int64_t>(firstDigit - point);
+
+    // The length of the text bounds the mantissa's power, so a larger exponent need not be read exactly.
+    constexpr int64_t largeExponent = int64_t{1} << 40;
+    auto digits = number.substr(std::min(exponentAt + 1, number.size()));
+    const bool negativeExponent = digits.starts_with('-');
+    if (negativeExponent || digits.starts_with('+'))
+        digits.remove_prefix(1);
+    int64_t exponent = 0;
+    for (const char digit : digits)
+        exponent = std::min(exponent * 10 + (digit - '0'), largeExponent);
+
+    power += negativeExponent ? -exponent : exponent;
+    return power > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+}
+
 } // namespace
 
 std::optional<juce::String> textFromUtf8(ByteView bytes)
@@ -49,6 +79,25 @@ std::optional<juce::String> textFromUtf8(ByteView bytes)
     }
     return juce::String::fromUTF8(reinterpret_cast<const char*>(bytes.data()),
                                   static_cast<int>(bytes.size()));
+}
+
+double numberInText(const juce::String& text)
+{
+    const auto utf8 = text.trimStart().toStdString();
+    std::string_view rest = utf8;
+    const bool negative = rest.starts_with('-');
+    if (negative || rest.starts_with('+'))
+        rest.remove_prefix(1);
+    if (rest.starts_with('-')) // the number's own sign, to from_chars
+        return 0.0;
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    if (error == std::errc::result_out_of_range)
+        value = beyondDouble({rest.data(), end});
+    else if (error != std::errc())
+        value = 0.0;
+    return negative ? -value : value;
 }
 
 } // namespace velvane

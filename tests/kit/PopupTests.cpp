@@ -223,8 +223,11 @@ TEST_F(Zoom, AppliesAndKeepsAChoice)
 TEST_F(Zoom, AppliesAStoredZoomOnlyIfItIsSensible)
 {
     const std::tuple<const char*, float, const char*> cases[] = {
-        {"150", 1.5f, "150%"}, {"300", 3.0f, "100%"}, {"20", 0.2f, "100%"},  {"301", 1.0f, "100%"},
-        {"19", 1.0f, "100%"},  {"big", 1.0f, "100%"}, {"nan", 1.0f, "100%"},
+        {"150", 1.5f, "150%"},          {"300", 3.0f, "100%"},
+        {"20", 0.2f, "100%"},           {"301", 1.0f, "100%"},
+        {"19", 1.0f, "100%"},           {"big", 1.0f, "100%"},
+        {"nan", 1.0f, "100%"},          {"1.5e2", 1.5f, "150%"},
+        {"1e3083333333", 1.0f, "100%"}, {"1.5e-3083333333", 1.0f, "100%"},
     };
 
     for (const auto& [stored, scale, text] : cases)

@@ -32,18 +32,6 @@ std::vector<juce::MemoryBlock> reproducers(const juce::String& folder)
     return contents;
 }
 
-juce::MemoryBlock instrumentFromParts(const juce::MemoryBlock& parts)
-{
-    const auto size = static_cast<size_t>(juce::ByteOrder::littleEndianShort(parts.getData()));
-    const auto jsonSize = std::min(size, parts.getSize() - 2);
-    const auto* json = static_cast<const char*>(parts.getData()) + 2;
-
-    return ArchiveWriter()
-        .add("instrument.json", {json, jsonSize})
-        .add("s0", {json + jsonSize, parts.getSize() - 2 - jsonSize})
-        .toBlock();
-}
-
 void finishesWithin(std::chrono::seconds limit, const std::function<void()>& work)
 {
     std::mutex mutex;

@@ -4,6 +4,7 @@
 // stranger's pack may hand the plug-in.
 
 #include "support/DataFolder.h"
+#include "support/InstrumentParts.h"
 
 #include <chrono>
 #include <functional>
@@ -14,10 +15,6 @@ namespace velvane::test
 
 /** Each file in one folder of tests/fixtures/reproducers, whose README says what each is fed to. */
 std::vector<juce::MemoryBlock> reproducers(const juce::String& folder);
-
-/** An instrument file of a reproducer in instrument_parts: two bytes, little-endian, give the length of
-    "instrument.json", which follows, and the rest is the sample that its first zone names. */
-juce::MemoryBlock instrumentFromParts(const juce::MemoryBlock& parts);
 
 /** Ends the program, as a failure, when the work is not done within the limit: a test that hangs would
     stop the whole run. The limit is no measure of speed. */

@@ -125,12 +125,53 @@ TEST(Json, HoldsNumbersWithinWhatTheFieldCanSay)
         {"-7.9", -7.9, -7},
     };
 
+    // Written as a string, each reads the same; and a string may hold what no JSON number can.
+    std::vector<std::tuple<std::string, double, int>> documents{
+        {R"(["1e3083333333"])", largestFloat, largestInt},
+        {R"(["-1e3083333333"])", -largestFloat, lowestInt},
+        {R"(["1e-3083333333"])", 0.0, 0},
+    };
     for (const auto& [number, asFloat, asInt] : cases)
     {
-        const auto value = parseJson(asBytes(std::string("[").append(number).append("]")))[0];
-        EXPECT_EQ(numberFrom<float>(value), static_cast<float>(asFloat)) << number;
-        EXPECT_EQ(numberFrom<int>(value), asInt) << number;
+        documents.emplace_back(std::string("[").append(number).append("]"), asFloat, asInt);
+        documents.emplace_back(std::string("[\"").append(number).append("\"]"), asFloat, asInt);
     }
+
+    for (const auto& [json, asFloat, asInt] : documents)
+    {
+        const auto value = parseJson(asBytes(json))[0];
+        EXPECT_EQ(numberFrom<float>(value), static_cast<float>(asFloat)) << json;
+        EXPECT_EQ(numberFrom<int>(value), asInt) << json;
+    }
+}
+
+TEST(Text, ReadsANumberAsJuceDoesWithoutLettingItsExponentOverflow)
+{
+    for (const char* text : {"12.5", "  -3", "+4", "1e5", "2.5E-3", "1e", ".5", "5.", "0x10", "-0", "", "x",
+                             "--5", "+-5", "-+5", "Inf", "-inf", "7 and more"})
+        EXPECT_EQ(numberInText(text), juce::String(text).getDoubleValue()) << text;
+    EXPECT_TRUE(std::isnan(numberInText("nan")));
+
+    // At the far ends JUCE's own reading is a little off on Windows, and beyond them it overflows.
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const std::string manyZeros(400, '0');
+    const std::pair<std::string, double> farOut[] = {
+        {"1e308", 1e308},
+        {"1e-307", 1e-307},
+        {"1e3083333333", infinity},
+        {"-1e3083333333", -infinity},
+        {"1e-3083333333", 0.0},
+        {"0e3083333333", 0.0},
+        {"1e400", infinity},
+        {"1e-400", 0.0},
+        {"1" + manyZeros, infinity},
+        {"0." + manyZeros + "1", 0.0},
+        {"1" + manyZeros + "e-800", 0.0},
+        {"0." + manyZeros + "1e900", infinity},
+        {"12.5e99999999999 Hz", infinity},
+    };
+    for (const auto& [text, number] : farOut)
+        EXPECT_EQ(numberInText(text), number) << text.substr(0, 40);
 }
 
 } // namespace

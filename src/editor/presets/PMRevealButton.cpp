@@ -8,7 +8,7 @@ namespace velvane
 namespace
 {
 
-constexpr float pressedOpacity = 0.7f;
+constexpr float pressedTextOpacity = 0.7f; // MVPressable's own is for pictures
 constexpr float gapBesideArrows = 3.0f;
 
 } // namespace
@@ -50,7 +50,7 @@ void PMRevealButton::paint(juce::Graphics& g)
     g.setColour(preset.valid ? style.textColour : style.inactiveTextColour);
     g.setFont(style.font);
     if (pressed)
-        g.setOpacity(pressedOpacity);
+        g.setOpacity(pressedTextOpacity);
     g.drawText(preset.name, area, juce::Justification::centred);
 }
 

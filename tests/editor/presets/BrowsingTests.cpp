@@ -214,6 +214,35 @@ TEST_F(PresetMessages, ApplyAPresetInBase64AndIgnoreAnythingElse)
     EXPECT_EQ(presets(), "Vintage Clean, Bright");
 }
 
+TEST_F(PresetBrowser, DimsTheNameOnTheBarWhileItIsPressed)
+{
+    openWindow();
+    const auto resting = snapshotOf(bar());
+    bar().pressed = true;
+    const auto pressed = snapshotOf(bar());
+    bar().pressed = false;
+    auto unnamed = bar().getPreset();
+    unnamed.name.clear();
+    bar().setPreset(unnamed);
+    const auto background = snapshotOf(bar());
+
+    // The bar has no picture here: where the name covers it most, the pressed one has 70 % of its opacity.
+    const auto opacity = [](const juce::Image& picture, int x, int y)
+    { return static_cast<double>(picture.getPixelAt(x, y).getFloatAlpha()); };
+    double strongest = 0.0, dimmed = 0.0;
+    for (int y = 0; y < resting.getHeight(); ++y)
+        for (int x = 0; x < resting.getWidth(); ++x)
+            if (const double contrast = opacity(resting, x, y) - opacity(background, x, y);
+                std::abs(contrast) > std::abs(strongest))
+            {
+                strongest = contrast;
+                dimmed = opacity(pressed, x, y) - opacity(background, x, y);
+            }
+
+    ASSERT_GT(std::abs(strongest), 0.9);
+    EXPECT_NEAR(dimmed / strongest, 0.7, 0.02);
+}
+
 TEST_F(PresetBrowser, GivesEachButtonItsPlaceAndAPictureForBeingPressed)
 {
     addPreset("User Presets/Mine", 0.5f);
