@@ -78,6 +78,10 @@ public:
 
     const EPSynth& getSynth() const { return synth; }
 
+    /** Every stage works through silence too, and the voices are asked for every block: to compare with an
+        instrument that rests. */
+    void forbidRest();
+
     // From the audio thread to the window, which takes each peak by exchanging it for 0.
     std::array<std::atomic<int>, numMidiNotes> heldVelocities{};
     std::array<std::atomic<float>, numOutputChannels> outputPeaks{};
@@ -109,6 +113,7 @@ private:
     void recordHeldKeys(const juce::MidiBuffer& midi);
     void renderVoices(const juce::MidiBuffer& midi, Samples mono);
     void runLayerEq(Samples layer);
+    bool layerEqHasDiedAway() const;
     void runPreamp(Samples mono, const ParameterValues& values);
     void runModulation(Samples mono, juce::AudioBuffer<float>& buffer, const ParameterValues& values);
     void runSpaces(juce::AudioBuffer<float>& buffer, const ParameterValues& values);
@@ -125,6 +130,7 @@ private:
     juce::AudioBuffer<float> monoBuffer, layerBuffer;
     std::vector<Float4> frameBuffer;
     size_t framesOfSilence = 0; // at the start of frameBuffer
+    bool restForbidden = false;
     juce::MidiBuffer sliceMidi;
 
     PianoModel pianoModel;

@@ -45,6 +45,13 @@ void runFilter(BiquadFilter& filter, std::span<float> samples)
         filter.reset();
 }
 
+/** A loop that the compiler makes four wide. JUCE's takes several times as long over a block this short. */
+void applyGain(std::span<float> samples, float gain)
+{
+    for (float& sample : samples)
+        sample *= gain;
+}
+
 std::span<float> channelOf(juce::AudioBuffer<float>& buffer, int channel)
 {
     return {buffer.getWritePointer(channel), static_cast<size_t>(buffer.getNumSamples())};
@@ -98,6 +105,14 @@ void ElectricPianoAudioProcessor::processSlice(juce::AudioBuffer<float>& buffer,
     runModulation(mono, buffer, values);
     runSpaces(buffer, values);
     applyOutputGain(buffer, values);
+}
+
+void ElectricPianoAudioProcessor::forbidRest()
+{
+    for (auto* rest : {&toneControl.rest, &drive.rest, &compressor.rest, &chorus.rest, &tremolo.rest, &vibrato.rest,
+                       &phaser.rest, &delay.rest, &reverb.rest})
+        rest->forbid();
+    restForbidden = true;
 }
 
 void ElectricPianoAudioProcessor::readTempo()
@@ -157,10 +172,19 @@ void ElectricPianoAudioProcessor::renderVoices(const juce::MidiBuffer& midi, Sam
     const int numSamples = static_cast<int>(mono.size());
     const Samples layer(layerBuffer.getWritePointer(0), mono.size());
     std::ranges::fill(mono, 0.0f);
-    std::ranges::fill(layer, 0.0f);
 
-    synth.renderNextBlock(monoBuffer, midi, 0, numSamples);
-    noteSampleLayer.processNoteOns(layerBuffer.getArrayOfWritePointers(), 1, midi, numSamples, synth);
+    // Voices and key noises that have all stopped are left alone until a message comes.
+    const bool mayPlay =
+        !midi.isEmpty() || synth.isSounding() || noteSampleLayer.isSounding() || restForbidden;
+    if (!mayPlay && layerEqHasDiedAway())
+        return;
+
+    std::ranges::fill(layer, 0.0f);
+    if (mayPlay)
+    {
+        synth.renderNextBlock(monoBuffer, midi, 0, numSamples);
+        noteSampleLayer.processNoteOns(layerBuffer.getArrayOfWritePointers(), 1, midi, numSamples, synth);
+    }
 
     runLayerEq(layer);
     juce::FloatVectorOperations::add(mono.data(), layer.data(), numSamples);
@@ -169,7 +193,7 @@ void ElectricPianoAudioProcessor::renderVoices(const juce::MidiBuffer& midi, Sam
 void ElectricPianoAudioProcessor::runLayerEq(Samples layer)
 {
     // Rests on silence (dsp/Silence.h) once the equaliser has died away.
-    if (isSilent(layer) && isSilent(layerEqPipeline) && layerEq.holdsNothing())
+    if (isSilent(layer) && layerEqHasDiedAway())
         return;
 
     // The four bands are in series, yet cost one four-lane step: a sample moves down one lane at a time
@@ -187,11 +211,16 @@ void ElectricPianoAudioProcessor::runLayerEq(Samples layer)
     }
 }
 
+bool ElectricPianoAudioProcessor::layerEqHasDiedAway() const
+{
+    return isSilent(layerEqPipeline) && layerEq.holdsNothing();
+}
+
 void ElectricPianoAudioProcessor::runPreamp(Samples mono, const ParameterValues& values)
 {
     toneControl.process(mono, toneSettings(values));
     runFilter(preDrivePeak, mono);
-    juce::FloatVectorOperations::multiply(mono.data(), pianoModel.preDriveGain, mono.size());
+    applyGain(mono, pianoModel.preDriveGain);
     drive.process(mono, {.drive = values[Parameter::drive], .regionDrive = pianoModel.driveVoicing});
     runFilter(postDrivePeak, mono);
     compressor.process(mono);
@@ -230,7 +259,11 @@ void ElectricPianoAudioProcessor::runSpaces(juce::AudioBuffer<float>& buffer, co
     reverb.process(left, right, reverbSettings(values));
     cabinetStage.process(left, right, cabinetSettings(values));
     if (!values.isSet(Parameter::cabinetBypass))
-        buffer.applyGain(dbToGain(cabinetMakeupGainsDb[cabinetStage.getIndexInUse()]));
+    {
+        const float makeupGain = dbToGain(cabinetMakeupGainsDb[cabinetStage.getIndexInUse()]);
+        for (const auto channel : {left, right})
+            applyGain(channel, makeupGain);
+    }
     roomStage.process(left, right, roomSettings(values));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/Float4.h"
+#include "dsp/Silence.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,13 @@ inline bool confine(std::span<float> samples, float limit)
     for (float& x : samples)
         x = std::isfinite(x) ? std::clamp(x, -limit, limit) : 0.0f;
     return false;
+}
+
+/** Confines the samples, and tells whether they are silent then. Silence is within every limit, so it is
+    looked for first, and most blocks are looked through once. */
+inline bool confinedIsSilent(std::span<float> samples, float limit)
+{
+    return isSilent(samples) || (!confine(samples, limit) && isSilent(samples));
 }
 
 } // namespace velvane

@@ -209,10 +209,35 @@ inline Float4 gather(const Float4* table, Float4 indices)
 namespace detail
 {
 
+/** A quick answer that is never wrong when it is yes. The magnitudes of floats order as their bits do, and
+    the bits of a set all ORed together are no less than those of any one of them, so a single OR a value
+    settles what is mostly asked: a block of silence, or of a signal well within its limit. */
+template <typename Load>
+bool bitsAllWithin(size_t count, float limit, Load&& load)
+{
+    std::array<Int4, 4> bits{Int4(0), Int4(0), Int4(0), Int4(0)};
+
+    size_t i = 0;
+    for (; i + bits.size() <= count; i += bits.size())
+        for (size_t k = 0; k < bits.size(); ++k)
+            bits[k] = bits[k] | Int4(_mm_castps_si128(load(i + k).v));
+    for (; i < count; ++i)
+        bits[0] = bits[0] | Int4(_mm_castps_si128(load(i).v));
+
+    const Int4 pairs = bits[0] | bits[1] | bits[2] | bits[3];
+    const Int4 halves = pairs | Int4(_mm_shuffle_epi32(pairs.v, _MM_SHUFFLE(1, 0, 3, 2)));
+    const Int4 whole = halves | Int4(_mm_shuffle_epi32(halves.v, _MM_SHUFFLE(2, 3, 0, 1)));
+    const auto magnitude = static_cast<uint32_t>(_mm_cvtsi128_si32(whole.v)) & 0x7fffffffu;
+    return magnitude <= std::bit_cast<uint32_t>(limit);
+}
+
 /** Four at a time, as the comparisons need not wait for one another. */
 template <typename Load>
 bool allWithin(size_t count, float limit, Load&& load)
 {
+    if (bitsAllWithin(count, limit, load))
+        return true;
+
     const Float4 bound(limit);
     std::array<Mask4, 4> within;
     within.fill(Mask4::everyLane());

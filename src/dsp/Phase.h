@@ -10,7 +10,12 @@
 
 #include "dsp/Float4.h"
 
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
 
 namespace velvane
 {
@@ -26,5 +31,43 @@ float advancePhase(float phase, float increment, float length, size_t frames, Wr
 
 /** Lane by lane. */
 Float4 advancePhase(Float4 phase, Float4 increment, Float4 length, size_t frames, Wrap wrap);
+
+/** The frames that a resting stage owes its phase. Moving a phase on costs about as much for one block as for
+    many, so they are only counted, and paid all at once when the increment changes or the phase is wanted
+    again; the phase lands on the same bits either way. */
+template <typename Value>
+class OwedFrames
+{
+public:
+    OwedFrames(Value length, Wrap wrap) : length(length), wrap(wrap) {}
+
+    void add(Value& phase, Value newIncrement, size_t frames)
+    {
+        if (owed > 0 && !sameBits(newIncrement, increment))
+            pay(phase);
+        increment = newIncrement;
+        owed += frames;
+    }
+
+    void pay(Value& phase)
+    {
+        if (owed > 0)
+            phase = advancePhase(phase, increment, length, std::exchange(owed, 0), wrap);
+    }
+
+private:
+    static bool sameBits(Value a, Value b)
+    {
+        if constexpr (std::is_same_v<Value, Float4>)
+            return std::bit_cast<std::array<uint32_t, 4>>(a.v) == std::bit_cast<std::array<uint32_t, 4>>(b.v);
+        else
+            return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    }
+
+    Value length;
+    Wrap wrap;
+    Value increment{};
+    size_t owed = 0;
+};
 
 } // namespace velvane

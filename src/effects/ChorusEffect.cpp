@@ -59,9 +59,11 @@ void ChorusEffect::process(std::span<Float4> frames, const Settings& settings)
     {
         for (auto* ramp : {&depthRamp, &widthRamp, &levelRamp, &outputGainRamp})
             ramp->skip(frames.size());
-        lfo.advance(sweepRatesHz(settings.rateHz), sampleRate, frames.size());
+        lfo.owe(sweepRatesHz(settings.rateHz), sampleRate, frames.size());
         return;
     }
+
+    lfo.catchUp();
 
     for (Float4& frame : frames)
     {

@@ -28,9 +28,9 @@ void LookaheadCompressor::prepare(float sampleRate, const Settings& settings)
 
 void LookaheadCompressor::process(std::span<float> samples)
 {
-    confine(samples, busLimit);
+    const bool silent = confinedIsSilent(samples, busLimit);
 
-    if (rest.mayRest(samples.size(), isSilent(samples), [this] { return holdsNothing(); }))
+    if (rest.mayRest(samples.size(), silent, [this] { return holdsNothing(); }))
         return;
 
     for (float& sample : samples)

@@ -47,6 +47,8 @@ void PhaserEffect::process(std::span<Float4> frames, const Settings& settings)
         return;
     }
 
+    lfo.catchUp();
+
     for (Float4& frame : frames)
     {
         const Float4 sweep = lfo.read({0.0f, 0.5f * widthRamp.next(), 0.0f, 0.0f});
@@ -79,9 +81,11 @@ void PhaserEffect::skipFrames(size_t count)
     for (auto* ramp : {&depthRamp, &widthRamp, &mixRamp, &levelRamp})
         ramp->skip(count);
 
+    if (rateRamp.isMoving())
+        lfo.catchUp();
     for (; count > 0 && rateRamp.isMoving(); --count)
         lfo.advance(rateRamp.next(), sampleRate);
-    lfo.advance(rateRamp.target, sampleRate, count);
+    lfo.owe(rateRamp.target, sampleRate, count);
 }
 
 } // namespace velvane

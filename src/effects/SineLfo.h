@@ -1,7 +1,7 @@
 #pragma once
 
 // A sine from -1 to 1 in each of four lanes, read from a table that all instances share. Each sample,
-// read() it at as many phase offsets as are needed, then advance() it.
+// read() it at as many phase offsets as are needed, then advance() it. A stage at rest owe()s it its frames.
 
 #include "dsp/Float4.h"
 #include "dsp/Phase.h"
@@ -33,11 +33,14 @@ public:
         phase = wrapAbove(phase + rateHz * size / sampleRate, size);
     }
 
-    /** As that many calls of the one above, to the last bit. */
-    void advance(Float4 rateHz, Float4 sampleRate, size_t frames)
+    /** As that many calls of the one above, to the last bit, once catchUp() has been called: for a stage at
+        rest, which calls it when it works again. */
+    void owe(Float4 rateHz, Float4 sampleRate, size_t frames)
     {
-        phase = advancePhase(phase, rateHz * size / sampleRate, size, frames, Wrap::atLength);
+        owed.add(phase, rateHz * size / sampleRate, frames);
     }
+
+    void catchUp() { owed.pay(phase); }
 
 private:
     static constexpr float size = Size;
@@ -58,6 +61,7 @@ private:
 
     const Table& table = sharedTable();
     Float4 phase; // in table positions
+    OwedFrames<Float4> owed{size, Wrap::atLength};
 };
 
 } // namespace velvane

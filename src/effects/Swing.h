@@ -33,6 +33,7 @@ public:
     {
         sampleRate = newSampleRate;
         phase = Float4();
+        owed = {1.0f, Wrap::aboveLength};
         depthRamp.reset(settings.depth);
         shapeRamp.reset(shapeFrom(lowestShapeAfterPrepare));
         widthRamp.reset(settings.width);
@@ -57,15 +58,28 @@ public:
         return {phase, shapeRamp.next(), depthRamp.next()};
     }
 
-    /** As that many calls of next() would, to the last bit. Only lane 0 of the phase runs on by itself. */
+    /** As that many calls of next() would, to the last bit, once caught up. Only lane 0 of the phase runs on
+        by itself. */
     void skip(size_t frames)
     {
         for (auto* ramp : {&depthRamp, &shapeRamp, &widthRamp})
             ramp->skip(frames);
 
+        float lead = phase[0];
+        if (incrementRamp.isMoving())
+            owed.pay(lead);
         for (; frames > 0 && incrementRamp.isMoving(); --frames)
-            phase = advancePhase(phase[0], incrementRamp.next(), 1.0f, 1, Wrap::aboveLength);
-        phase = advancePhase(phase[0], incrementRamp.target, 1.0f, frames, Wrap::aboveLength);
+            lead = advancePhase(lead, incrementRamp.next(), 1.0f, 1, Wrap::aboveLength);
+        owed.add(lead, incrementRamp.target, frames);
+        phase = lead;
+    }
+
+    /** Before next(), after skipping. */
+    void catchUp()
+    {
+        float lead = phase[0];
+        owed.pay(lead);
+        phase = lead;
     }
 
 private:
@@ -77,6 +91,7 @@ private:
     float lowestShape;
     float sampleRate = 44100.0f;
     Float4 phase;
+    OwedFrames<float> owed{1.0f, Wrap::aboveLength};
     LinearRamp depthRamp, shapeRamp, widthRamp, incrementRamp;
 };
 

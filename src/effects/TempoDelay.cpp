@@ -42,8 +42,8 @@ void TempoDelay::process(std::span<float> left, std::span<float> right, const Se
         return;
     }
 
-    confine(left, busLimit);
-    confine(right, busLimit);
+    const bool silentLeft = confinedIsSilent(left, busLimit);
+    const bool silent = confinedIsSilent(right, busLimit) && silentLeft;
 
     for (auto* filter : {&tapFilter, &loopFilterLeft, &loopFilterRight})
         filter->setMode(settings.lowPassMode ? LadderFilter::Mode::lowPass : LadderFilter::Mode::highPass);
@@ -52,7 +52,6 @@ void TempoDelay::process(std::span<float> left, std::span<float> right, const Se
     for (const auto& [ramp, value] : blockRamps())
         ramp->setTarget(value, static_cast<int>(left.size()));
 
-    const bool silent = isSilent(left) && isSilent(right);
     if (rest.mayRest(left.size(), silent, [this] { return holdsNothing(); }))
     {
         timeRamp.skip(left.size());

@@ -36,14 +36,14 @@ void ToneControl::prepare(double newSampleRate)
 
 void ToneControl::process(std::span<float> samples, const Settings& settings)
 {
-    confine(samples, busLimit);
+    const bool silent = confinedIsSilent(samples, busLimit);
 
     const int length = static_cast<int>(samples.size());
     bass.gainRamp.setTarget(settings.bassGain, length);
     treble.gainRamp.setTarget(settings.trebleGain, length);
 
     // A shelf that is resting is designed again at its first sample back, for the gain it has reached.
-    if (rest.mayRest(samples.size(), isSilent(samples), [this] { return holdsNothing(); }))
+    if (rest.mayRest(samples.size(), silent, [this] { return holdsNothing(); }))
     {
         bass.gainRamp.skip(samples.size());
         treble.gainRamp.skip(samples.size());

@@ -39,6 +39,8 @@ void TremoloEffect::process(std::span<Float4> frames, const Settings& settings)
         return;
     }
 
+    swing.catchUp();
+
     for (Float4& frame : frames)
     {
         const auto [phase, shape, depth] = swing.next();

@@ -34,6 +34,8 @@ void VibratoEffect::process(std::span<Float4> frames, const Settings& settings)
         return;
     }
 
+    swing.catchUp();
+
     for (Float4& frame : frames)
     {
         const auto [phase, shape, depth] = swing.next();

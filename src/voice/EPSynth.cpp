@@ -45,6 +45,7 @@ void EPSynth::renderVoices(juce::AudioBuffer<float>& output, int startSample, in
         if (voice->beginBlock())
             busy[numBusy++] = voice;
 
+    sounding = numBusy > 0;
     if (numBusy == 0)
         return;
 

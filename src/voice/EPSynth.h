@@ -36,6 +36,9 @@ public:
     /** 4, or 8 where widestLanes() allows it; the widest at first. */
     void setLaneWidth(int numLanes);
 
+    /** Whether a voice sounded at the end of the last block. Only a MIDI message starts one again. */
+    bool isSounding() const { return sounding; }
+
 protected:
     /** Adds the busy voices to channel 0, several at a time. */
     void renderVoices(juce::AudioBuffer<float>& output, int startSample, int numSamples) override;
@@ -47,6 +50,7 @@ private:
     EPVoice silentVoice;                           // fills the lanes that are left over
     int laneWidth = 0;
     std::unique_ptr<VoiceRenderer> lanes;
+    bool sounding = true;
 };
 
 } // namespace velvane

@@ -65,9 +65,13 @@ void NoteSampleLayer::processNoteOns(float* const* channels, int numChannels, co
             triggerNoteOff(message.getNoteNumber(), event.samplePosition, synth);
     }
 
+    sounding = false;
     for (size_t i = 0; i < playersPerBank; ++i)
         for (auto* bank : {&noteOn, &noteOff})
+        {
             bank->players[i].render(channels, numChannels, numSamples);
+            sounding = sounding || bank->players[i].isActive();
+        }
 }
 
 void NoteSampleLayer::triggerNoteOn(int note, int velocity, int sampleOffset, const PianoModel& model)

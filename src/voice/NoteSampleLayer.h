@@ -28,6 +28,9 @@ public:
     void processNoteOns(float* const* channels, int numChannels, const juce::MidiBuffer& midi, int numSamples,
                         const EPSynth& synth);
 
+    /** Whether a key noise sounded at the end of the last block. Only a MIDI message starts one again. */
+    bool isSounding() const { return sounding; }
+
 private:
     struct Bank
     {
@@ -50,6 +53,7 @@ private:
     float sampleRate = 44100.0f;
     Bank noteOn{"No Sample here!\n"}, noteOff{"No Note Off Sample here!\n"};
     std::array<int, numMidiNotes> noteVelocity{}; // of each key's last note-on, after the velocity curve
+    bool sounding = true;
 };
 
 } // namespace velvane

@@ -128,6 +128,41 @@ TEST(Processor, FallsToNothingOnceEveryTailHasDiedAndTheMetersRest)
     EXPECT_GT(peakOf(Performance(22050.0, 128).note(60, 100, 0.0, 0.2).play(processor, 0.3).left), 0.01);
 }
 
+TEST(Processor, RestingThroughSilenceSoundsLikeNeverResting)
+{
+    // Every effect, and settings that change while it rests, which its glides and modulation must follow.
+    const std::pair<Parameter, float> changes[] = {
+        {Parameter::bass, 0.8f},        {Parameter::drive, 0.7f},        {Parameter::chorusRate, 0.9f},
+        {Parameter::tremoloRate, 0.2f}, {Parameter::tremoloDepth, 0.9f}, {Parameter::vibratoRate, 0.7f},
+        {Parameter::phaserRate, 0.3f},  {Parameter::delayTime, 0.4f},    {Parameter::reverbDecayTime, 0.1f},
+        {Parameter::roomMix, 0.6f},     {Parameter::outputGain, 0.3f},
+    };
+    const auto before = Performance(22050.0, 128).note(48, 110, 0.0, 0.3).note(63, 90, 0.1, 0.3);
+    const auto after = Performance(22050.0, 128).note(55, 100, 0.01, 0.4).note(70, 80, 0.2, 0.4);
+
+    ElectricPianoAudioProcessor resting, working;
+    working.forbidRest();
+    std::vector<Recording> recordings;
+    for (auto* processor : {&resting, &working})
+    {
+        for (const auto& spec : parameterSpecs)
+            if (spec.kind == ParameterKind::toggle)
+                processor->getParameters()[spec.index]->setValue(0.0f);
+        recordings.push_back(before.render(*processor, 14.0));
+        for (const auto& [parameter, value] : changes)
+            processor->getParameters()[indexOf(parameter)]->setValue(value);
+        recordings.push_back(after.play(*processor, 2.0));
+    }
+
+    for (size_t part = 0; part < 2; ++part)
+    {
+        EXPECT_LT(differenceDb(recordings[part].left, recordings[part + 2].left), -120.0) << part;
+        EXPECT_LT(differenceDb(recordings[part].right, recordings[part + 2].right), -120.0) << part;
+    }
+    EXPECT_GT(peakOf(recordings[1].left), 0.01);
+    EXPECT_LT(resting.reverb.rest.samplesWorked, working.reverb.rest.samplesWorked / 2);
+}
+
 TEST(Processor, ADamagedPianoDoesNoHarmAndAGoodOnePlaysAfterIt)
 {
     const auto good = writeModelBlob({});

@@ -77,8 +77,11 @@ TEST(Float4, AllWithinFindsTheOneValueOutsideWhereverItIs)
         for (const size_t length : {1u, 7u, 16u, 37u})
             for (size_t at = 0; at < length; ++at)
             {
+                // 0.5 and 0.25 together have the bits of 1.
                 std::vector<float> samples(length, -0.5f);
-                std::vector<Float4> frames(length, Float4(0.5f, -0.5f, 0.0f, 0.5f));
+                std::vector<Float4> frames(length, Float4(0.5f, -0.5f, 0.0f, 0.25f));
+                for (size_t i = 1; i < length; i += 2)
+                    samples[i] = 0.25f;
                 EXPECT_TRUE(allWithin(samples, 0.5f) && allWithin(frames, 0.5f));
 
                 samples[at] = outside;

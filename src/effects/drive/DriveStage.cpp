@@ -65,10 +65,10 @@ void DriveStage::prepare(float sampleRate)
 
 void DriveStage::process(std::span<float> samples, const Settings& settings)
 {
-    confine(samples, busLimit);
+    const bool silent = confinedIsSilent(samples, busLimit);
     setTargets(settings, static_cast<int>(samples.size()));
 
-    if (rest.mayRest(samples.size(), isSilent(samples), [this] { return holdsNothing(); }))
+    if (rest.mayRest(samples.size(), silent, [this] { return holdsNothing(); }))
     {
         skipSamples(samples.size());
         return;

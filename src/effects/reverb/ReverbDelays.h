@@ -118,8 +118,9 @@ public:
 
     Float4 process(float x, float sampleRate);
 
-    /** Moves the modulation on as processing that many frames would. */
-    void skip(size_t frames, float sampleRate) { lfo.advance(rateHz, sampleRate, frames); }
+    /** Moves the modulation on as processing that many frames would, once caught up. */
+    void skip(size_t frames, float sampleRate) { lfo.owe(rateHz, sampleRate, frames); }
+    void catchUp() { lfo.catchUp(); }
 
 private:
     SineLfo<65536> lfo;

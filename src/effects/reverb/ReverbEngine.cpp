@@ -153,6 +153,8 @@ void ReverbEngine::setPreset(const ReverbPreset& preset)
 void ReverbEngine::process(std::span<float> left, std::span<float> right)
 {
     takeSettings();
+    modCombLeft.catchUp();
+    modCombRight.catchUp();
     const bool silent = isSilent(left) && isSilent(right);
     for (size_t i = 0; i < left.size(); ++i)
     {

@@ -32,7 +32,9 @@ void ReverbEqSection::update(const ReverbEqSettings& settings)
 
     frequencyRamp.setTarget(settings.frequency);
     qRamp.setTarget(settings.q);
-    gainRamp.setTarget(dbToGain4(settings.gainDb)[0]);
+    // Asked every block, and the gain hardly ever changes.
+    if (std::exchange(targetGainDb, settings.gainDb) != settings.gainDb)
+        gainRamp.setTarget(dbToGain4(settings.gainDb)[0]);
 }
 
 void ReverbEqSection::clear()

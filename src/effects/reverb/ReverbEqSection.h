@@ -7,6 +7,7 @@
 #include "dsp/LinearRamp.h"
 #include "effects/reverb/ReverbPreset.h"
 
+#include <cmath>
 #include <utility>
 
 namespace velvane
@@ -61,6 +62,7 @@ private:
     Biquad4Filter filter;
     Float4 sampleRate = 44100.0f;
     LinearRamp frequencyRamp, qRamp, gainRamp, bypassRamp;
+    float targetGainDb = NAN; // of the gain ramp's target
     ReverbEqType type = ReverbEqType::peak;
     bool bypassed = false;
     bool designIsStale = true;
