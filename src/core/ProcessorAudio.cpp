@@ -109,8 +109,8 @@ void ElectricPianoAudioProcessor::processSlice(juce::AudioBuffer<float>& buffer,
 
 void ElectricPianoAudioProcessor::forbidRest()
 {
-    for (auto* rest : {&toneControl.rest, &drive.rest, &compressor.rest, &chorus.rest, &tremolo.rest, &vibrato.rest,
-                       &phaser.rest, &delay.rest, &reverb.rest})
+    for (auto* rest : {&toneControl.rest, &drive.rest, &compressor.rest, &chorus.rest, &tremolo.rest,
+                       &vibrato.rest, &phaser.rest, &delay.rest, &reverb.rest})
         rest->forbid();
     restForbidden = true;
 }
