@@ -7,6 +7,7 @@
 #include "dsp/Float4.h"
 #include "dsp/LinearRamp.h"
 #include "dsp/Phase.h"
+#include "effects/FramePair.h"
 
 namespace velvane
 {
@@ -58,24 +59,17 @@ public:
         return {phase, shapeRamp.next(), depthRamp.next()};
     }
 
-    /** Two frames of next() at once, the first in lanes 0 and 1 and the second in lanes 2 and 3, or the
-        first alone where `hasSecond` is false. A frame has only two channels, so one wave can be worked
-        out for two frames; `first` and `second` give each back as next() would have had it. */
+    /** Two frames of next() at once (effects/FramePair.h), or the first alone where there is no second. */
     struct Pair
     {
         Float4 phase, shape, depth;
-
-        // Lanes 2 and 3 of a frame run with lane 0.
-        static Float4 first(Float4 pair) { return shuffle<0, 1, 0, 0>(pair, pair); }
-        static Float4 second(Float4 pair) { return shuffle<2, 3, 2, 2>(pair, pair); }
     };
 
     Pair nextPair(bool hasSecond)
     {
         const Frame first = next(), second = hasSecond ? next() : first;
-        return {shuffle<0, 1, 0, 1>(first.phase, second.phase),
-                Float4(first.shape, first.shape, second.shape, second.shape),
-                Float4(first.depth, first.depth, second.depth, second.depth)};
+        return {framePair::join(first.phase, second.phase), framePair::join(first.shape, second.shape),
+                framePair::join(first.depth, second.depth)};
     }
 
     /** As that many calls of next() would, to the last bit, once caught up. Only lane 0 of the phase runs on

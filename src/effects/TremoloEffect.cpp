@@ -23,7 +23,7 @@ Float4 waveAt(Float4 phase, float shape)
     return select(sine < 0.0f, -magnitude, magnitude);
 }
 
-/** For the two frames of a Swing::Pair, whose shapes are in lanes 0 and 2. */
+/** For two frames at once (effects/FramePair.h), whose shapes are in lanes 0 and 2. */
 Float4 waveAt(Float4 phase, Float4 shape)
 {
     const float first = shape[0], second = shape[2];
@@ -57,9 +57,9 @@ void TremoloEffect::process(std::span<Float4> frames, const Settings& settings)
         const Float4 dip = waveAt(phase, shape) * 0.5f + 0.50001f;
         const Float4 gains = 1.0f - depth * dip;
 
-        frames[i] *= Swing::Pair::first(gains);
+        frames[i] *= framePair::first(gains);
         if (hasSecond)
-            frames[i + 1] *= Swing::Pair::second(gains);
+            frames[i + 1] *= framePair::second(gains);
     }
 }
 

@@ -50,9 +50,9 @@ void VibratoEffect::process(std::span<Float4> frames, const Settings& settings)
         const Float4 wave = 0.5f * fastSin4(twoPi * fastPow4(phase, shape)) + 0.5f;
         const Float4 delays = fullSwingSamples * depth * wave + 1.0f;
 
-        delayBy(frames[i], Swing::Pair::first(delays));
+        delayBy(frames[i], framePair::first(delays));
         if (hasSecond)
-            delayBy(frames[i + 1], Swing::Pair::second(delays));
+            delayBy(frames[i + 1], framePair::second(delays));
     }
 }
 
