@@ -38,8 +38,7 @@ void VibratoEffect::process(std::span<Float4> frames, const Settings& settings)
 
     const auto delayBy = [this](Float4& frame, Float4 delay)
     {
-        line.setDelay(delay);
-        const Float4 delayed = line.read();
+        const Float4 delayed = line.readAt(delay);
         line.write(frame);
         frame = delayed;
     };
