@@ -51,11 +51,13 @@ public:
         return output;
     }
 
-    /** A further tap, which leaves the line's own delay alone. */
+    /** A further tap, which leaves the line's own delay alone: for a delay that moves at every frame, the
+        same as setDelay() and read() at less cost. */
     Float4 readAt(Float4 frames) const
     {
-        const Float4 whole = truncate(frames);
-        return readBetween(whole, frames - whole);
+        const Float4 delay = max(frames, 0.0f);
+        const Float4 whole = truncate(delay);
+        return readBetween(whole, delay - whole);
     }
 
     /** The same, for a caller that has the two parts apart: added up, they would lose the fraction's last

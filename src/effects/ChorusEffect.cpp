@@ -13,8 +13,7 @@ constexpr float outputGain = 0.55f; // three voices add up to more than the dry 
 /** The sum of the three voices, in every lane. */
 Float4 runVoices(SimdDelayLine& line, Float4 delays, Float4 input)
 {
-    line.setDelay(delays);
-    const Float4 voices = line.read();
+    const Float4 voices = line.readAt(delays);
     line.write(input);
     return sumLanes(replaceLastLane(voices, 0.0f));
 }

@@ -4,6 +4,7 @@
 #include "dsp/FastMath.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace velvane
 {
@@ -43,7 +44,9 @@ void LookaheadCompressor::process(std::span<float> samples)
 
         lookahead.write(sample);
         const double gainDb = static_cast<double>(makeupDb) - std::sqrt(static_cast<double>(envelope));
-        sample = lookahead.read(lookaheadSamples) * static_cast<float>(std::pow(10.0, gainDb / 20.0));
+        // exp rather than pow: it takes half as long, and the two differ by far less than a float can tell.
+        sample = lookahead.read(lookaheadSamples) *
+                 static_cast<float>(std::exp(gainDb * (std::numbers::ln10 / 20.0)));
     }
 }
 

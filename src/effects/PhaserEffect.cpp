@@ -1,6 +1,7 @@
 #include "effects/PhaserEffect.h"
 
 #include "dsp/BiquadDesign.h"
+#include "effects/FramePair.h"
 
 namespace velvane
 {
@@ -11,6 +12,17 @@ constexpr float centreHz = 2000.0f;
 constexpr float fullSweepHz = 1000.0f; // to either side
 constexpr float q = 0.5f;
 constexpr int fadeSamples = 1024;
+
+/** One frame's coefficients, out of those designed for two. */
+template <typename Take>
+Biquad4Coefficients frameOf(const Biquad4Coefficients& pair, Take take)
+{
+    using C = Biquad4Coefficients;
+    C frame;
+    for (const auto term : {&C::b0, &C::b1, &C::b2, &C::a1, &C::a2})
+        frame.*term = take(pair.*term);
+    return frame;
+}
 
 } // namespace
 
@@ -49,12 +61,14 @@ void PhaserEffect::process(std::span<Float4> frames, const Settings& settings)
 
     lfo.catchUp();
 
-    for (Float4& frame : frames)
+    const auto nextSweep = [this]
     {
         const Float4 sweep = lfo.read({0.0f, 0.5f * widthRamp.next(), 0.0f, 0.0f});
         lfo.advance(rateRamp.next(), sampleRate);
-        const auto allPass = designAllPass(sampleRate, sweep * depthRamp.next() * fullSweepHz + centreHz, q);
-
+        return sweep * depthRamp.next();
+    };
+    const auto turn = [this](Float4& frame, const Biquad4Coefficients& allPass)
+    {
         Float4 turned = frame;
         for (auto& section : sections)
         {
@@ -64,6 +78,18 @@ void PhaserEffect::process(std::span<Float4> frames, const Settings& settings)
 
         const float wet = mixRamp.next() * levelRamp.next();
         frame = wet * turned + Float4(1.0f - wet, 1.0f - wet, 0.0f, 0.0f) * frame;
+    };
+
+    // The all-pass is designed for two frames at once (effects/FramePair.h).
+    for (size_t i = 0; i < frames.size(); i += 2)
+    {
+        const bool hasSecond = i + 1 < frames.size();
+        const Float4 first = nextSweep(), sweeps = framePair::join(first, hasSecond ? nextSweep() : first);
+        const auto allPasses = designAllPass(sampleRate, sweeps * fullSweepHz + centreHz, q);
+
+        turn(frames[i], frameOf(allPasses, framePair::first));
+        if (hasSecond)
+            turn(frames[i + 1], frameOf(allPasses, framePair::second));
     }
 
     // Whatever is not finite would stay in the sections for good, and it always reaches the last one.

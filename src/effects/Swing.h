@@ -7,6 +7,7 @@
 #include "dsp/Float4.h"
 #include "dsp/LinearRamp.h"
 #include "dsp/Phase.h"
+#include "effects/FramePair.h"
 
 namespace velvane
 {
@@ -56,6 +57,19 @@ public:
         phase = broadcast<0>(phase) + lead + incrementRamp.next();
         phase -= where(phase > 1.0f, 1.0f);
         return {phase, shapeRamp.next(), depthRamp.next()};
+    }
+
+    /** Two frames of next() at once (effects/FramePair.h), or the first alone where there is no second. */
+    struct Pair
+    {
+        Float4 phase, shape, depth;
+    };
+
+    Pair nextPair(bool hasSecond)
+    {
+        const Frame first = next(), second = hasSecond ? next() : first;
+        return {framePair::join(first.phase, second.phase), framePair::join(first.shape, second.shape),
+                framePair::join(first.depth, second.depth)};
     }
 
     /** As that many calls of next() would, to the last bit, once caught up. Only lane 0 of the phase runs on

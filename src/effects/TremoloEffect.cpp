@@ -23,6 +23,15 @@ Float4 waveAt(Float4 phase, float shape)
     return select(sine < 0.0f, -magnitude, magnitude);
 }
 
+/** For two frames at once (effects/FramePair.h), whose shapes are in lanes 0 and 2. */
+Float4 waveAt(Float4 phase, Float4 shape)
+{
+    const float first = shape[0], second = shape[2];
+    if (first == second)
+        return waveAt(phase, first);
+    return shuffle<0, 1, 2, 3>(waveAt(phase, first), waveAt(phase, second));
+}
+
 } // namespace
 
 void TremoloEffect::process(std::span<Float4> frames, const Settings& settings)
@@ -41,11 +50,16 @@ void TremoloEffect::process(std::span<Float4> frames, const Settings& settings)
 
     swing.catchUp();
 
-    for (Float4& frame : frames)
+    for (size_t i = 0; i < frames.size(); i += 2)
     {
-        const auto [phase, shape, depth] = swing.next();
+        const bool hasSecond = i + 1 < frames.size();
+        const auto [phase, shape, depth] = swing.nextPair(hasSecond);
         const Float4 dip = waveAt(phase, shape) * 0.5f + 0.50001f;
-        frame *= 1.0f - depth * dip;
+        const Float4 gains = 1.0f - depth * dip;
+
+        frames[i] *= framePair::first(gains);
+        if (hasSecond)
+            frames[i + 1] *= framePair::second(gains);
     }
 }
 

@@ -36,15 +36,22 @@ void VibratoEffect::process(std::span<Float4> frames, const Settings& settings)
 
     swing.catchUp();
 
-    for (Float4& frame : frames)
+    const auto delayBy = [this](Float4& frame, Float4 delay)
     {
-        const auto [phase, shape, depth] = swing.next();
-        const Float4 wave = 0.5f * fastSin4(twoPi * fastPow4(phase, shape)) + 0.5f;
-        line.setDelay(fullSwingSamples * depth * wave + 1.0f);
-
-        const Float4 delayed = line.read();
+        const Float4 delayed = line.readAt(delay);
         line.write(frame);
         frame = delayed;
+    };
+    for (size_t i = 0; i < frames.size(); i += 2)
+    {
+        const bool hasSecond = i + 1 < frames.size();
+        const auto [phase, shape, depth] = swing.nextPair(hasSecond);
+        const Float4 wave = 0.5f * fastSin4(twoPi * fastPow4(phase, shape)) + 0.5f;
+        const Float4 delays = fullSwingSamples * depth * wave + 1.0f;
+
+        delayBy(frames[i], framePair::first(delays));
+        if (hasSecond)
+            delayBy(frames[i + 1], framePair::second(delays));
     }
 }
 
