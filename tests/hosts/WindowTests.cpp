@@ -67,6 +67,13 @@ public:
 
     void click(Place place) { xdotool(moveTo(place) + " click 1"); }
 
+    /** They open a moment after the click: a click on them before then would fall on the window. */
+    void openSettings()
+    {
+        click(gear);
+        EXPECT_TRUE(eventually([&] { return brightnessAt(settingsTitle) > 0.8f; }));
+    }
+
     void drag(Place from, Place to)
     {
         xdotool(moveTo(from) + " mousedown 1");
@@ -142,7 +149,7 @@ TEST_P(RealWindow, TheHostsWindowFollowsTheZoomWhichIsRemembered)
 
         for (const auto& [row, size] : {std::pair{0, Place(768, 432)}, {5, Place(2048, 1152)}})
         {
-            window.click(gear);
+            window.openSettings();
             window.click(zoomButton);
             window.click({100, 106 + 24 * row});
             ASSERT_TRUE(eventually([&, wanted = size] { return window.size() == wanted; }))
@@ -165,7 +172,7 @@ TEST_P(RealWindow, TheTuningBoxTakesATypedFrequency)
 {
     const auto plugin = load();
     LiveWindow window(*plugin);
-    window.click(gear);
+    window.openSettings();
 
     const auto tuning = [&] { return stateOf(*plugin).settings.masterTuning; };
     const auto enter = [&](const juce::String& text, const juce::String& key)
