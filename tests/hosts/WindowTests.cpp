@@ -17,6 +17,7 @@ using Place = juce::Point<int>;
 constexpr Place gear{22, 22}, zoomButton{100, 78}, bassKnob{424, 344}, pianoButton{180, 345};
 constexpr Place delayPopup{866, 240}, notePopup{639, 220}, presetBar{512, 36}, roomList{940, 192};
 constexpr Place backdrop{330, 100}, vibratoSwitch{790, 545}, tuningBox{191, 137}, settingsTitle{70, 40};
+constexpr Place besideSettingsTitle{170, 40}; // bare panel, where the window has its dark backdrop
 
 void pause(int milliseconds)
 {
@@ -86,7 +87,7 @@ public:
     void openSettings()
     {
         click(gear);
-        EXPECT_TRUE(eventually([&] { return brightnessAt(settingsTitle) > 0.8f; }));
+        EXPECT_TRUE(eventually([&] { return brightnessAt(besideSettingsTitle) > 0.8f; }));
     }
 
     void drag(Place from, Place to)
