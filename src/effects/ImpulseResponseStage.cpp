@@ -114,12 +114,8 @@ void ImpulseResponseStage::process(std::span<float> left, std::span<float> right
     }
 
     // One sample that is not a number would spoil the output for the whole length of the response.
-    const bool silent = isSilent(left) && isSilent(right);
-    if (!silent)
-    {
-        confine(left, busLimit);
-        confine(right, busLimit);
-    }
+    const bool silentLeft = confinedIsSilent(left, busLimit);
+    const bool silent = confinedIsSilent(right, busLimit) && silentLeft;
 
     if (restsThrough(left, right, silent, settings))
         return;
