@@ -220,9 +220,9 @@ bool bitsAllWithin(size_t count, float limit, Load&& load)
     size_t i = 0;
     for (; i + bits.size() <= count; i += bits.size())
         for (size_t k = 0; k < bits.size(); ++k)
-            bits[k] = bits[k] | Int4(_mm_castps_si128(load(i + k).v));
+            bits[k] = bits[k] | bitsOf(load(i + k));
     for (; i < count; ++i)
-        bits[0] = bits[0] | Int4(_mm_castps_si128(load(i).v));
+        bits[0] = bits[0] | bitsOf(load(i));
 
     const Int4 pairs = bits[0] | bits[1] | bits[2] | bits[3];
     const Int4 halves = pairs | Int4(_mm_shuffle_epi32(pairs.v, _MM_SHUFFLE(1, 0, 3, 2)));

@@ -14,7 +14,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 #include <utility>
 
 namespace velvane
@@ -58,10 +57,8 @@ public:
 private:
     static bool sameBits(Value a, Value b)
     {
-        if constexpr (std::is_same_v<Value, Float4>)
-            return std::bit_cast<std::array<uint32_t, 4>>(a.v) == std::bit_cast<std::array<uint32_t, 4>>(b.v);
-        else
-            return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+        using Bits = std::array<uint32_t, sizeof(Value) / sizeof(uint32_t)>;
+        return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
     }
 
     Value length;
