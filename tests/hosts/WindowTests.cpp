@@ -190,12 +190,16 @@ TEST_P(RealWindow, TheTuningBoxTakesATypedFrequency)
     LiveWindow window(*plugin);
     window.openSettings();
 
+    // The box's editor takes longer to open the first time than a key press does to arrive, so it is
+    // opened and closed once before anything is typed.
+    window.click(tuningBox);
+    ASSERT_TRUE(eventually([&] { return window.showsASelectionAt(tuningBox); }));
+    window.press("Escape");
+
     const auto tuning = [&] { return stateOf(*plugin).settings.masterTuning; };
     const auto enter = [&](const juce::String& text, const juce::String& key)
     {
-        // The first opening of the box's editor can take longer than a key press does to arrive.
         window.click(tuningBox);
-        EXPECT_TRUE(eventually([&] { return window.showsASelectionAt(tuningBox); })) << text;
         if (text.isNotEmpty())
             window.type(text);
         if (key.isEmpty())
