@@ -48,7 +48,7 @@ target_link_libraries(velvane_juce PUBLIC velvane::fftw3)
 target_compile_definitions(velvane_juce PRIVATE JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1)
 
 # Debian strips JUCE's own copies of libpng and libjpeg, so its PNG and JPEG formats stand on Debian's, on
-# both systems. Only trusted pictures reach them: files from outside go through voice/DecodeImage.h.
+# both systems. Only trusted pictures reach them: files from outside go through files/DecodeImage.h.
 target_link_libraries(velvane_juce PRIVATE velvane::png velvane::jpeg)
 
 velvane_add_juce_library(velvane_juce_processors juce_audio_processors)

@@ -1,7 +1,7 @@
 #include "core/ElectricPianoAudioProcessor.h"
 
+#include "files/FileReading.h"
 #include "resources/EmbeddedResources.h"
-#include "voice/FileReading.h"
 
 #include <cstdio>
 

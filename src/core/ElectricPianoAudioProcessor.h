@@ -5,8 +5,6 @@
 
 #include "core/HostParameters.h"
 #include "core/PresetLibrary.h"
-#include "core/Product.h"
-#include "core/SettingsFile.h"
 #include "dsp/Biquad.h"
 #include "dsp/HandOver.h"
 #include "dsp/LinearRamp.h"
@@ -20,6 +18,8 @@
 #include "effects/VibratoEffect.h"
 #include "effects/drive/DriveStage.h"
 #include "effects/reverb/ReverbUnit.h"
+#include "files/Product.h"
+#include "files/SettingsFile.h"
 #include "voice/NoteSampleLayer.h"
 #include "voice/PianoLibrary.h"
 

@@ -1,6 +1,6 @@
 #include "core/PresetFile.h"
 
-#include "voice/WordReader.h"
+#include "files/WordReader.h"
 
 namespace velvane
 {

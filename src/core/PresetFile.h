@@ -2,7 +2,7 @@
 
 // A preset file: a header of 16 bytes, then a state blob.
 
-#include "voice/Bytes.h"
+#include "files/Bytes.h"
 
 #include <juce_core/juce_core.h>
 

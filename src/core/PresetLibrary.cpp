@@ -1,8 +1,8 @@
 #include "core/PresetLibrary.h"
 
-#include "core/Product.h"
-#include "core/SafeFiles.h"
-#include "voice/FileReading.h"
+#include "files/FileReading.h"
+#include "files/Product.h"
+#include "files/SafeFiles.h"
 
 namespace velvane
 {

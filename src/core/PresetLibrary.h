@@ -5,9 +5,9 @@
 //
 // Any thread but the audio thread may call anything here: every call is locked and hands out copies.
 
-#include "core/AppDataFolders.h"
 #include "core/PresetFile.h"
 #include "core/StateBlob.h"
+#include "files/AppDataFolders.h"
 
 #include <mutex>
 #include <vector>

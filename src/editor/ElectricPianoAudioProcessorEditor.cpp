@@ -1,6 +1,6 @@
 #include "editor/ElectricPianoAudioProcessorEditor.h"
 
-#include "core/AppDataFolders.h"
+#include "files/AppDataFolders.h"
 
 namespace velvane
 {

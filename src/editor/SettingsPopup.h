@@ -3,10 +3,10 @@
 // The popup behind the gear: the window's zoom and the player's three keyboard settings. These are no host
 // parameters: the sliders write straight into the processor's settings, and showState() makes them follow.
 
-#include "core/SettingsFile.h"
 #include "editor/ControlBuilder.h"
 #include "editor/CurveView.h"
 #include "editor/SliderLAF.h"
+#include "files/SettingsFile.h"
 #include "kit/MVWindowZoom.h"
 #include "voice/SettingsBlock.h"
 

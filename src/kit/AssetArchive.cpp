@@ -1,7 +1,7 @@
 #include "kit/AssetArchive.h"
 
-#include "voice/DecodeImage.h"
-#include "voice/Utf8.h"
+#include "files/DecodeImage.h"
+#include "files/Utf8.h"
 
 #include <cstring>
 

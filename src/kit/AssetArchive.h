@@ -4,8 +4,8 @@
 // and then shared, so ask as often as is convenient. A missing or damaged archive has no entries, and the
 // widgets draw their fallbacks. Message thread only.
 
-#include "voice/ArchiveFormat.h"
-#include "voice/FileReading.h"
+#include "files/ArchiveFormat.h"
+#include "files/FileReading.h"
 
 #include <juce_graphics/juce_graphics.h>
 

@@ -1,6 +1,6 @@
 #include "kit/MVWindowZoom.h"
 
-#include "voice/Utf8.h"
+#include "files/Utf8.h"
 
 namespace velvane
 {

@@ -1,6 +1,6 @@
 #include "voice/PackImage.h"
 
-#include "voice/DecodeImage.h"
+#include "files/DecodeImage.h"
 
 #include <mutex>
 

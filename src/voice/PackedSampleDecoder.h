@@ -2,7 +2,7 @@
 
 // One reading position in a packed sample. A small value: copy it to come back to the same frame.
 
-#include "voice/Bytes.h"
+#include "files/Bytes.h"
 #include "voice/PackedSampleFormat.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "voice/PianoLibrary.h"
 
-#include "voice/FileReading.h"
-#include "voice/InstrumentArchive.h"
-#include "voice/Json.h"
+#include "files/FileReading.h"
+#include "files/InstrumentArchive.h"
+#include "files/Json.h"
 
 namespace velvane
 {

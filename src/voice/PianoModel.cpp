@@ -1,7 +1,7 @@
 #include "voice/PianoModel.h"
 
+#include "files/WordReader.h"
 #include "voice/PianoModelFormat.h"
-#include "voice/WordReader.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "voice/SampleZoneMap.h"
 
-#include "voice/Json.h"
+#include "files/Json.h"
 
 namespace velvane
 {

@@ -2,7 +2,7 @@
 
 // An instrument file, read: which sample each key plays at each velocity.
 
-#include "voice/InstrumentArchive.h"
+#include "files/InstrumentArchive.h"
 #include "voice/PackedSampleDecoder.h"
 #include "voice/PianoModel.h"
 

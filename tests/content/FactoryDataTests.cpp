@@ -1,5 +1,5 @@
 #include "content/PianoBench.h"
-#include "voice/Json.h"
+#include "files/Json.h"
 #include "voice/PianoModelFormat.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "core/ElectricPianoAudioProcessor.h"
-#include "core/SettingsFile.h"
+#include "files/FileReading.h"
+#include "files/SettingsFile.h"
 #include "support/Fixtures.h"
 #include "support/HostileFiles.h"
 #include "support/Performance.h"
-#include "voice/FileReading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "core/PresetLibrary.h"
-#include "core/SettingsFile.h"
+#include "files/SettingsFile.h"
 #include "support/Diagnostics.h"
 #include "support/Fixtures.h"
 

@@ -1,7 +1,7 @@
 #include "support/DataFolder.h"
 
-#include "core/AppDataFolders.h"
-#include "core/Product.h"
+#include "files/AppDataFolders.h"
+#include "files/Product.h"
 #include "support/BuildFiles.h"
 
 #include <stdexcept>

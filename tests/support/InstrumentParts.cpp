@@ -1,7 +1,7 @@
 #include "support/InstrumentParts.h"
 
 #include "content/ArchiveWriter.h"
-#include "voice/WordReader.h"
+#include "files/WordReader.h"
 
 namespace velvane::test
 {

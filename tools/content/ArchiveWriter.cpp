@@ -1,6 +1,6 @@
 #include "content/ArchiveWriter.h"
 
-#include "voice/ArchiveFormat.h"
+#include "files/ArchiveFormat.h"
 
 #include <stdexcept>
 

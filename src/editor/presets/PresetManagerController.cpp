@@ -1,7 +1,7 @@
 #include "editor/presets/PresetManagerController.h"
 
-#include "core/SafeFiles.h"
-#include "voice/FileReading.h"
+#include "files/FileReading.h"
+#include "files/SafeFiles.h"
 
 namespace velvane
 {

@@ -1,6 +1,6 @@
 #include "editor/presets/PresetManagerView.h"
 
-#include "core/SafeFiles.h"
+#include "files/SafeFiles.h"
 
 namespace velvane
 {

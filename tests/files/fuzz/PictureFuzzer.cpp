@@ -2,7 +2,7 @@
 
 #include "Fuzzing.h"
 
-#include "voice/DecodeImage.h"
+#include "files/DecodeImage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

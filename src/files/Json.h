@@ -3,8 +3,8 @@
 // Reads the JSON in other people's packs and instruments. What is missing or damaged reads as void, and
 // void reads as 0, false or empty.
 
-#include "voice/Bytes.h"
-#include "voice/Utf8.h"
+#include "files/Bytes.h"
+#include "files/Utf8.h"
 
 #include <juce_core/juce_core.h>
 

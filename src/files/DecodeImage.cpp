@@ -1,4 +1,4 @@
-#include "voice/DecodeImage.h"
+#include "files/DecodeImage.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "voice/Json.h"
+#include "files/Json.h"
 
-#include "voice/FileReading.h"
-#include "voice/Utf8.h"
+#include "files/FileReading.h"
+#include "files/Utf8.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "voice/ArchiveFormat.h"
+#include "files/ArchiveFormat.h"
 
 namespace velvane
 {

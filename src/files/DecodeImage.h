@@ -5,7 +5,7 @@
 // allocates; anything it cannot decode whole is a null image. Linux and Windows decode with the same code
 // over the same libraries.
 
-#include "voice/Bytes.h"
+#include "files/Bytes.h"
 
 #include <juce_graphics/juce_graphics.h>
 

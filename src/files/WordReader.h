@@ -2,7 +2,7 @@
 
 // Reads little-endian 32-bit words from bytes that may end anywhere.
 
-#include "voice/Bytes.h"
+#include "files/Bytes.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "voice/FileReading.h"
+#include "files/FileReading.h"
 
-#include "voice/Utf8.h"
+#include "files/Utf8.h"
 
 #if JUCE_WINDOWS
 #define WIN32_LEAN_AND_MEAN

@@ -1,10 +1,10 @@
-#include "core/SettingsFile.h"
+#include "files/SettingsFile.h"
 
-#include "core/AppDataFolders.h"
-#include "core/SafeFiles.h"
-#include "voice/FileReading.h"
-#include "voice/Utf8.h"
-#include "voice/WordReader.h"
+#include "files/AppDataFolders.h"
+#include "files/FileReading.h"
+#include "files/SafeFiles.h"
+#include "files/Utf8.h"
+#include "files/WordReader.h"
 
 namespace velvane
 {

@@ -3,7 +3,7 @@
 // Text from files, which JUCE's strings take only once it is known to be well-formed UTF-8: they read a
 // damaged sequence past its end. Numbers in such text, which JUCE reads with an exponent that overflows.
 
-#include "voice/Bytes.h"
+#include "files/Bytes.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,8 +1,8 @@
+#include "files/DecodeImage.h"
 #include "support/BuildFiles.h"
 #include "support/DataFolder.h"
 #include "support/Fixtures.h"
 #include "support/Pictures.h"
-#include "voice/DecodeImage.h"
 #include "voice/PianoLibrary.h"
 
 #include <gif_lib.h>

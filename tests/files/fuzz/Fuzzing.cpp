@@ -1,6 +1,6 @@
 #include "Fuzzing.h"
 
-#include "voice/ArchiveFormat.h"
+#include "files/ArchiveFormat.h"
 
 #include <atomic>
 

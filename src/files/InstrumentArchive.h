@@ -2,7 +2,7 @@
 
 // An archive held whole in memory, so that its entries can be used in place, also on the audio thread.
 
-#include "voice/ArchiveFormat.h"
+#include "files/ArchiveFormat.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,4 +1,4 @@
-#include "voice/DecodeImage.h"
+#include "files/DecodeImage.h"
 
 #include <cstdio> // jpeglib.h wants FILE declared before it
 #include <jpeglib.h>

@@ -1,4 +1,4 @@
-#include "voice/InstrumentArchive.h"
+#include "files/InstrumentArchive.h"
 
 namespace velvane
 {

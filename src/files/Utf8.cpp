@@ -1,4 +1,4 @@
-#include "voice/Utf8.h"
+#include "files/Utf8.h"
 
 #include <charconv>
 #include <limits>

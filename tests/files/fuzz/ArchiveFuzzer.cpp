@@ -3,7 +3,7 @@
 
 #include "Fuzzing.h"
 
-#include "voice/InstrumentArchive.h"
+#include "files/InstrumentArchive.h"
 
 namespace
 {

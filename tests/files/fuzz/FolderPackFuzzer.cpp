@@ -4,8 +4,8 @@
 
 #include "Fuzzing.h"
 
+#include "files/InstrumentArchive.h"
 #include "support/BuildFiles.h"
-#include "voice/InstrumentArchive.h"
 
 #include <unistd.h>
 

@@ -7,7 +7,7 @@
 // A reader takes the first 32 bytes to ArchiveTable::sizeOf(), then that many to an ArchiveTable, which
 // says where in the file an entry lies.
 
-#include "voice/WordReader.h"
+#include "files/WordReader.h"
 
 #include <array>
 #include <cstdint>

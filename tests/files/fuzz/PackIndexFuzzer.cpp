@@ -2,7 +2,7 @@
 
 #include "Fuzzing.h"
 
-#include "voice/Json.h"
+#include "files/Json.h"
 
 namespace
 {

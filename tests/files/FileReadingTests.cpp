@@ -1,5 +1,5 @@
+#include "files/FileReading.h"
 #include "support/DataFolder.h"
-#include "voice/FileReading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "voice/Json.h"
-#include "voice/Utf8.h"
+#include "files/Json.h"
+#include "files/Utf8.h"
 
 #include <gtest/gtest.h>
 

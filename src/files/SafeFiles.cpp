@@ -1,4 +1,4 @@
-#include "core/SafeFiles.h"
+#include "files/SafeFiles.h"
 
 #include <filesystem>
 

@@ -5,10 +5,10 @@
 #include "Fuzzing.h"
 
 #include "content/ArchiveWriter.h"
+#include "files/DecodeImage.h"
+#include "files/InstrumentArchive.h"
 #include "support/BuildFiles.h"
 #include "support/InstrumentParts.h"
-#include "voice/DecodeImage.h"
-#include "voice/InstrumentArchive.h"
 
 #include <iostream>
 

@@ -3,8 +3,8 @@
 
 #include "Fuzzing.h"
 
+#include "files/Utf8.h"
 #include "kit/AssetArchive.h"
-#include "voice/Utf8.h"
 
 namespace
 {
