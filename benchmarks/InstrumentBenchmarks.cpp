@@ -198,6 +198,44 @@ void convolutionShare(benchmark::State& state)
     state.counters["convolution %"] = 100.0 * (1.0 - withoutSeconds / everythingSeconds);
 }
 
+/** The block in which a key goes down after the instrument has stood silent for so many seconds, every tail
+    long died away, in median blocks of the key that follow it. */
+void wakingAfterSilence(benchmark::State& state)
+{
+    Instrument instrument(0);
+    instrument.fallSilent();
+
+    juce::MidiBuffer key, letGo, nothing;
+    key.addEvent(juce::MidiMessage::noteOn(1, 60, 0.8f), 0);
+    letGo.addEvent(juce::MidiMessage::noteOff(1, 60), 0);
+    const auto timeBlock = [&](juce::MidiBuffer& midi)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        instrument.processor.processBlock(instrument.buffer, midi);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto playFor = [&](double seconds)
+    {
+        for (auto block = static_cast<int64_t>(seconds * sampleRate / blockSize); block > 0; --block)
+            instrument.processor.processBlock(instrument.buffer, nothing);
+    };
+
+    constexpr int blocksAfterKey = 32;
+    constexpr double tailSeconds = 30.0;
+    std::vector<double> waking, playing;
+    for (auto _ : state)
+    {
+        playFor(static_cast<double>(state.range(0)));
+        waking.push_back(timeBlock(key));
+        for (int block = 0; block < blocksAfterKey; ++block)
+            playing.push_back(timeBlock(nothing));
+
+        instrument.processor.processBlock(instrument.buffer, letGo);
+        playFor(tailSeconds);
+    }
+    state.counters["x median block"] = medianOf(waking) / medianOf(playing);
+}
+
 BENCHMARK(wholeInstrument)->Name("instrument")->ArgName("notes")->Arg(0)->Arg(16)->Arg(64);
 BENCHMARK(dearestBlock)->Name("instrument/dearest block of 64 notes")->Iterations(40);
 BENCHMARK(convolutionShare)->Name("instrument/cabinet and room in 64 notes")->Iterations(4000);
@@ -210,6 +248,14 @@ BENCHMARK(changingPresets)
     ->Name("instrument/changing presets")
     ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(wakingAfterSilence)
+    ->Name("instrument/a key after silence")
+    ->ArgName("seconds")
+    ->Arg(1)
+    ->Arg(10 * 60)
+    ->Arg(60 * 60)
+    ->Arg(8 * 60 * 60)
+    ->Iterations(5);
 
 } // namespace
 } // namespace velvane::bench

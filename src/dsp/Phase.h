@@ -31,13 +31,17 @@ float advancePhase(float phase, float increment, float length, size_t frames, Wr
 /** Lane by lane. */
 Float4 advancePhase(Float4 phase, Float4 increment, Float4 length, size_t frames, Wrap wrap);
 
-/** The frames that a resting stage owes its phase. Moving a phase on costs about as much for one block as for
-    many, so they are only counted, and paid all at once when the increment changes or the phase is wanted
-    again; the phase lands on the same bits either way. */
+/** The frames that a resting stage owes its phase. Moving a phase on takes a few steps for every binade that
+   it passes through, and every cycle passes through them all, so a rest paid all at once would cost as much
+   as it was long. The frames are counted, and paid when the increment changes, when the phase is wanted
+   again, and whenever they come to mostOwed: the first block after a rest of any length pays no more than one
+   after a second or so. The phase lands on the same bits either way. */
 template <typename Value>
 class OwedFrames
 {
 public:
+    static constexpr size_t mostOwed = size_t{1} << 16;
+
     OwedFrames(Value length, Wrap wrap) : length(length), wrap(wrap) {}
 
     void add(Value& phase, Value newIncrement, size_t frames)
@@ -46,6 +50,8 @@ public:
             pay(phase);
         increment = newIncrement;
         owed += frames;
+        if (owed >= mostOwed)
+            pay(phase);
     }
 
     void pay(Value& phase)

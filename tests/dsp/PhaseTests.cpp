@@ -69,5 +69,25 @@ TEST(AdvancePhase, TakesEachLaneOnItsOwn)
             << lane;
 }
 
+TEST(OwedFrames, PaysAsTheRestGoesOnAndLandsOnTheBits)
+{
+    // Twenty minutes at 48 kHz in blocks of any length, with an increment that changes now and then.
+    juce::Random random(3);
+    OwedFrames<float> owed(1.0f, Wrap::aboveLength);
+    float resting = 0.3f, working = 0.3f, increment = 5.0f / 48000.0f;
+    for (size_t frames = 0; frames < size_t{20 * 60 * 48000};)
+    {
+        const auto block = static_cast<size_t>(random.nextInt({1, 2048}));
+        if (random.nextInt(1000) == 0)
+            increment = random.nextFloat() * 8.0f / 48000.0f;
+        owed.add(resting, increment, block);
+        working = stepByStep(working, increment, 1.0f, block, Wrap::aboveLength);
+        frames += block;
+    }
+
+    owed.pay(resting);
+    EXPECT_EQ(std::bit_cast<uint32_t>(resting), std::bit_cast<uint32_t>(working));
+}
+
 } // namespace
 } // namespace velvane
