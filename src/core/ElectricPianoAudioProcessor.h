@@ -78,8 +78,8 @@ public:
 
     const EPSynth& getSynth() const { return synth; }
 
-    /** Every stage works through silence too, and the voices are asked for every block: to compare with an
-        instrument that rests. */
+    /** Every stage and filter works through silence too, and the voices are asked for every block: to
+        compare with an instrument that rests. */
     void forbidRest();
 
     // From the audio thread to the window, which takes each peak by exchanging it for 0.

@@ -32,10 +32,10 @@ BiquadCoefficients designVoicingPeak(double sampleRate, const VoicingBand& band)
     return designPeak(sampleRate, band.frequencyHz, band.q, band.gain).stableOrFlat();
 }
 
-/** Rests on silence (dsp/Silence.h) once the filter has died away. */
-void runFilter(BiquadFilter& filter, std::span<float> samples)
+/** Rests on silence (dsp/Silence.h) once the filter has died away, where it may. */
+void runFilter(BiquadFilter& filter, std::span<float> samples, bool mayRest)
 {
-    if (filter.holdsNothing() && isSilent(samples))
+    if (mayRest && filter.holdsNothing() && isSilent(samples))
         return;
 
     for (float& sample : samples)
@@ -109,9 +109,10 @@ void ElectricPianoAudioProcessor::processSlice(juce::AudioBuffer<float>& buffer,
 
 void ElectricPianoAudioProcessor::forbidRest()
 {
-    for (auto* rest : {&toneControl.rest, &drive.rest, &compressor.rest, &chorus.rest, &tremolo.rest,
-                       &vibrato.rest, &phaser.rest, &delay.rest, &reverb.rest})
-        rest->forbid();
+    for (RestsOnSilence* stage : std::initializer_list<RestsOnSilence*>{
+             &toneControl, &drive, &compressor, &chorus, &tremolo, &vibrato, &phaser, &delay, &reverb,
+             &cabinetStage, &roomStage})
+        stage->forbidRest();
     restForbidden = true;
 }
 
@@ -193,7 +194,7 @@ void ElectricPianoAudioProcessor::renderVoices(const juce::MidiBuffer& midi, Sam
 void ElectricPianoAudioProcessor::runLayerEq(Samples layer)
 {
     // Rests on silence (dsp/Silence.h) once the equaliser has died away.
-    if (isSilent(layer) && layerEqHasDiedAway())
+    if (!restForbidden && isSilent(layer) && layerEqHasDiedAway())
         return;
 
     // The four bands are in series, yet cost one four-lane step: a sample moves down one lane at a time
@@ -219,10 +220,10 @@ bool ElectricPianoAudioProcessor::layerEqHasDiedAway() const
 void ElectricPianoAudioProcessor::runPreamp(Samples mono, const ParameterValues& values)
 {
     toneControl.process(mono, toneSettings(values));
-    runFilter(preDrivePeak, mono);
+    runFilter(preDrivePeak, mono, !restForbidden);
     applyGain(mono, pianoModel.preDriveGain);
     drive.process(mono, {.drive = values[Parameter::drive], .regionDrive = pianoModel.driveVoicing});
-    runFilter(postDrivePeak, mono);
+    runFilter(postDrivePeak, mono, !restForbidden);
     compressor.process(mono);
 }
 
@@ -276,7 +277,7 @@ void ElectricPianoAudioProcessor::applyOutputGain(juce::AudioBuffer<float>& buff
     outputGain.setTarget(values[Parameter::outputGain], buffer.getNumSamples());
 
     // Silence leaves the meters falling.
-    if (isSilent(channels[0]) && isSilent(channels[1]))
+    if (!restForbidden && isSilent(channels[0]) && isSilent(channels[1]))
     {
         outputGain.skip(numSamples);
         return;

@@ -43,6 +43,9 @@ struct LinearRamp
         setTarget(value);
     }
 
+    /** Ends a glide where it was going. */
+    void finish() { reset(target, steps); }
+
     bool isMoving() const { return countdown > 0; }
 
     /** For a level. Rounding can leave a fade just short of 0. */

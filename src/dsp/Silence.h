@@ -73,7 +73,6 @@ public:
         present block. */
     bool heardOnlySilenceFor(size_t samples) const { return silentBefore >= samples; }
 
-    /** A stage that never rests, to compare a resting one with. */
     void forbid() { allowed = false; }
 
     /** Of every block that was not rested through. */
@@ -83,6 +82,19 @@ private:
     bool allowed = true;
     bool resting = false;
     size_t silentBefore = 0;
+};
+
+/** A stage that rests keeps its Rest to itself, and shows only this much of it. */
+class RestsOnSilence
+{
+public:
+    /** For a stage that never rests, to compare a resting one with. */
+    void forbidRest() { rest.forbid(); }
+
+    size_t samplesWorked() const { return rest.samplesWorked; }
+
+protected:
+    Rest rest;
 };
 
 } // namespace velvane

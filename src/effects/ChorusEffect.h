@@ -12,7 +12,7 @@
 namespace velvane
 {
 
-class ChorusEffect
+class ChorusEffect : public RestsOnSilence
 {
 public:
     struct Settings
@@ -25,8 +25,6 @@ public:
 
     void prepare(float newSampleRate);
     void process(std::span<Float4> frames, const Settings& settings);
-
-    Rest rest;
 
 private:
     using ChorusLfo = SineLfo<4096>;

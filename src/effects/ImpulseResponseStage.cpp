@@ -16,6 +16,9 @@ constexpr double referenceRate = 44100.0;
 // JUCE scales a response to an energy of 1/64, which is 18 dB down.
 constexpr float wetGain = 3.0f;
 
+// How long JUCE's mixer takes to glide to a new mix.
+constexpr double mixerGlideSeconds = 0.05;
+
 /** The response as JUCE's convolution makes it of a file: resampled to the rate, and scaled to that energy.
     JUCE keeps it to itself, so it is brought out by playing an impulse through. */
 juce::AudioBuffer<float> loadResponse(ResourceBytes wav, double sampleRate,
@@ -74,7 +77,7 @@ void ImpulseResponseStage::prepare(double sampleRate, int maxBlockSize)
         loadResponses(sampleRate, maxBlockSize);
 
     mixer.prepare({sampleRate, static_cast<juce::uint32>(sliceLength), numChannels});
-    widthRamp.reset(width);
+    mixerGlideSamples = static_cast<size_t>(mixerGlideSeconds * sampleRate);
     wasRunning = false;
 }
 
@@ -108,49 +111,68 @@ void ImpulseResponseStage::process(std::span<float> left, std::span<float> right
     // The convolution holds the tail of the response it played last, or of what it heard before a bypass.
     const size_t index = validIndex(selectedIndex);
     if (std::exchange(indexInUse, index) != index || resumed)
-    {
         convolution.reset(responses[index]);
-        quietLength = 0;
-    }
+
+    // Back from a bypass, or in its first block after prepare(), it starts where its settings are.
+    if (resumed)
+        startAt(settings);
 
     // One sample that is not a number would spoil the output for the whole length of the response.
     const bool silentLeft = confinedIsSilent(left, busLimit);
     const bool silent = confinedIsSilent(right, busLimit) && silentLeft;
 
-    if (restsThrough(left, right, silent, settings))
-        return;
-
     const std::array channels{left.data(), right.data()};
     const Block block(channels.data(), channels.size(), left.size());
+
+    // Once the input has been silent for as long as the response, nothing that the convolution holds can
+    // be heard, and it has nothing to do until the input sounds again but move its glides on.
+    if (rest.mayRest(left.size(), silent,
+                     [&] { return rest.heardOnlySilenceFor(responses[indexInUse].length()); }))
+    {
+        glideThrough(block, settings);
+        return;
+    }
+
     for (size_t start = 0; start < block.getNumSamples(); start += sliceLength)
         processSlice(block.getSubBlock(start, std::min(sliceLength, block.getNumSamples() - start)),
                      settings);
 }
 
-bool ImpulseResponseStage::restsThrough(std::span<const float> left, std::span<const float> right,
-                                        bool silent, const Settings& settings)
+void ImpulseResponseStage::startAt(const Settings& settings)
 {
-    // Once the input has been silent for as long as the response, nothing that the convolution holds can
-    // be heard, and it has nothing to do until the input sounds again. The silence passes as it is.
-    const bool wasResting = quietLength >= responses[indexInUse].length();
-    if (silent)
+    mixInUse = std::clamp(settings.mix, 0.0f, 1.0f);
+    mixer.setWetMixProportion(mixInUse);
+    mixer.reset();
+    mixerGlideLeft = 0;
+    widthRamp.reset(width);
+}
+
+void ImpulseResponseStage::setMix(float mix)
+{
+    const float proportion = std::clamp(mix, 0.0f, 1.0f);
+    if (std::exchange(mixInUse, proportion) == proportion)
+        return;
+
+    mixer.setWetMixProportion(proportion);
+    mixerGlideLeft = mixerGlideSamples;
+}
+
+void ImpulseResponseStage::glideThrough(Block block, const Settings& settings)
+{
+    if (settings.width)
     {
-        quietLength += left.size();
-        return wasResting;
+        widthRamp.setTarget(width);
+        widthRamp.skip(block.getNumSamples());
     }
 
-    quietLength = 0;
-    for (size_t i = left.size(); i-- > 0 && isSilent(left[i]) && isSilent(right[i]);)
-        ++quietLength;
-
-    // A stage that had run all along would have finished its glides in the silence.
-    if (wasResting)
+    // JUCE's mixer cannot be told to skip, so while it glides it mixes the silence with itself.
+    setMix(settings.mix);
+    for (size_t start = 0; start < block.getNumSamples() && mixerGlideLeft > 0; start += sliceLength)
     {
-        mixer.setWetMixProportion(std::clamp(settings.mix, 0.0f, 1.0f));
-        mixer.reset();
-        widthRamp.reset(width);
+        const auto slice = block.getSubBlock(start, std::min(sliceLength, block.getNumSamples() - start));
+        mixer.pushDrySamples(slice);
+        mixWet(slice);
     }
-    return false;
 }
 
 size_t ImpulseResponseStage::validIndex(int index) const
@@ -168,8 +190,14 @@ void ImpulseResponseStage::processSlice(Block block, const Settings& settings)
         applyWidth(block);
     block.multiplyBy(wetGain * compensation);
 
-    mixer.setWetMixProportion(std::clamp(settings.mix, 0.0f, 1.0f));
+    setMix(settings.mix);
+    mixWet(block);
+}
+
+void ImpulseResponseStage::mixWet(Block block)
+{
     mixer.mixWetSamples(block);
+    mixerGlideLeft -= std::min(mixerGlideLeft, block.getNumSamples());
 }
 
 void ImpulseResponseStage::applyWidth(Block block)

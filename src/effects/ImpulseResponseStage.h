@@ -2,9 +2,11 @@
 
 // Convolves two channels with one of a list of impulse responses: the cabinet, and the room.
 // Every response stays ready at the present rate, so choosing another costs next to nothing.
-// Load once, then prepare, then process every block, bypassed or not.
+// Load once, then prepare, then process every block, bypassed or not. It rests on silence
+// (dsp/Silence.h) once the input has been silent for as long as the response.
 
 #include "dsp/LinearRamp.h"
+#include "dsp/Silence.h"
 #include "effects/PartitionedConvolution.h"
 #include "resources/EmbeddedResources.h"
 
@@ -18,7 +20,7 @@
 namespace velvane
 {
 
-class ImpulseResponseStage
+class ImpulseResponseStage : public RestsOnSilence
 {
 public:
     struct Settings
@@ -54,9 +56,14 @@ private:
 
     void loadResponses(double sampleRate, int maxBlockSize);
     size_t validIndex(int index) const;
-    bool restsThrough(std::span<const float> left, std::span<const float> right, bool silent,
-                      const Settings& settings);
+    void startAt(const Settings& settings);
+    void setMix(float mix);
+
+    /** Moves the glides on through a block of silence, just as working through it would. */
+    void glideThrough(Block block, const Settings& settings);
+
     void processSlice(Block block, const Settings& settings);
+    void mixWet(Block block);
     void applyWidth(Block block);
 
     std::vector<ResourceBytes> files;
@@ -67,8 +74,9 @@ private:
 
     size_t indexInUse = 0;
     bool wasRunning = false;
-    size_t quietLength = 0; // samples since the input was last above silence
     size_t sliceLength = 0;
+    float mixInUse = 0.5f;
+    size_t mixerGlideSamples = 0, mixerGlideLeft = 0;
     float compensation = 1.0f;
     float width = 1.0f;
     LinearRamp widthRamp;

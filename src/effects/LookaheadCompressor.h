@@ -12,7 +12,7 @@
 namespace velvane
 {
 
-class LookaheadCompressor
+class LookaheadCompressor : public RestsOnSilence
 {
 public:
     struct Settings
@@ -29,8 +29,6 @@ public:
 
     void prepare(float sampleRate, const Settings& settings);
     void process(std::span<float> samples);
-
-    Rest rest;
 
 private:
     bool holdsNothing() const;

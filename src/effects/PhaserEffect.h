@@ -12,7 +12,7 @@
 namespace velvane
 {
 
-class PhaserEffect
+class PhaserEffect : public RestsOnSilence
 {
 public:
     struct Settings
@@ -26,8 +26,6 @@ public:
 
     void prepare(float newSampleRate);
     void process(std::span<Float4> frames, const Settings& settings);
-
-    Rest rest;
 
 private:
     bool holdsNothing() const;

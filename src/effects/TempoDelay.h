@@ -10,6 +10,7 @@
 // reach back as far as they go.
 
 #include "dsp/LinearRamp.h"
+#include "dsp/Silence.h"
 #include "effects/DelayRing.h"
 #include "effects/LadderFilter.h"
 
@@ -19,7 +20,7 @@
 namespace velvane
 {
 
-class TempoDelay
+class TempoDelay : public RestsOnSilence
 {
 public:
     static constexpr float slowestBpm = 60.0f;
@@ -47,8 +48,6 @@ public:
 
     void prepare(float newSampleRate);
     void process(std::span<float> left, std::span<float> right, const Settings& newSettings);
-
-    Rest rest;
 
 private:
     /** The ramps that glide across one block, each with its setting. */

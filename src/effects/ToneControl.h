@@ -13,7 +13,7 @@
 namespace velvane
 {
 
-class ToneControl
+class ToneControl : public RestsOnSilence
 {
 public:
     /** Linear and positive. */
@@ -24,8 +24,6 @@ public:
 
     void prepare(double newSampleRate);
     void process(std::span<float> samples, const Settings& settings);
-
-    Rest rest;
 
 private:
     struct Shelf

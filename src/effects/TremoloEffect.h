@@ -10,15 +10,13 @@
 namespace velvane
 {
 
-class TremoloEffect
+class TremoloEffect : public RestsOnSilence
 {
 public:
     using Settings = Swing::Settings;
 
     void prepare(float sampleRate) { swing.prepare(sampleRate); }
     void process(std::span<Float4> frames, const Settings& settings);
-
-    Rest rest;
 
 private:
     static constexpr float startingRateHz = 1.0f;

@@ -11,15 +11,13 @@
 namespace velvane
 {
 
-class VibratoEffect
+class VibratoEffect : public RestsOnSilence
 {
 public:
     using Settings = Swing::Settings;
 
     void prepare(float sampleRate);
     void process(std::span<Float4> frames, const Settings& settings);
-
-    Rest rest;
 
 private:
     static constexpr float startingRateHz = 2.0f;

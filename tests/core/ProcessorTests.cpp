@@ -160,7 +160,9 @@ TEST(Processor, RestingThroughSilenceSoundsLikeNeverResting)
         EXPECT_LT(differenceDb(recordings[part].right, recordings[part + 2].right), -120.0) << part;
     }
     EXPECT_GT(peakOf(recordings[1].left), 0.01);
-    EXPECT_LT(resting.reverb.rest.samplesWorked, working.reverb.rest.samplesWorked / 2);
+    EXPECT_LT(resting.reverb.samplesWorked(), working.reverb.samplesWorked() / 2);
+    for (const auto* convolution : {&working.cabinetStage, &working.roomStage})
+        EXPECT_EQ(convolution->samplesWorked(), recordings[2].left.size() + recordings[3].left.size());
 }
 
 TEST(Processor, ADamagedPianoDoesNoHarmAndAGoodOnePlaysAfterIt)

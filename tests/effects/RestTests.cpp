@@ -1,4 +1,5 @@
 #include "effects/ChorusEffect.h"
+#include "effects/ImpulseResponseStage.h"
 #include "effects/InBlocks.h"
 #include "effects/LookaheadCompressor.h"
 #include "effects/PhaserEffect.h"
@@ -59,7 +60,7 @@ Played play(const Stereo& input, bool mayRest, const auto& prepare, const auto& 
     const auto stage = std::make_unique<Stage>();
     prepare(*stage);
     if (!mayRest)
-        stage->rest.forbid();
+        stage->forbidRest();
 
     size_t start = 0;
     const auto output = inStereoBlocks(input,
@@ -68,7 +69,7 @@ Played play(const Stereo& input, bool mayRest, const auto& prepare, const auto& 
                                            process(*stage, left, right, settingsAt(start / rate));
                                            start += left.size();
                                        });
-    return {output, stage->rest.samplesWorked};
+    return {output, stage->samplesWorked()};
 }
 
 /** For the four-lane stages: the two channels in lanes 0 and 1. */
@@ -98,8 +99,8 @@ auto inMono(const auto& processMono)
     };
 }
 
-/** Each stage with settings that change in the middle of the first gap, while it rests, and glide on from
-    there; its modulation runs on through the gaps. */
+/** Each stage with settings that change while it rests, in the middle of the first gap or just before its
+    end, and glide on from there; its modulation runs on through the gaps. */
 struct RestingStage
 {
     const char* name;
@@ -152,6 +153,13 @@ const RestingStage restingStages[] = {
         return play<TempoDelay>(input, mayRest, [](auto& stage) { stage.prepare(rate); },
             [](double t) { return TempoDelay::Settings{.timeSeconds = t < 14.0 ? 0.11f : 0.23f, .level = 0.9f,
                                                        .feedback = 0.3f, .cutoffHz = 2500.0f, .resonance = 0.3f}; },
+            [](auto& stage, auto left, auto right, const auto& settings) { stage.process(left, right, settings); });
+    }},
+    {"room", 1.0, [](const Stereo& input, bool mayRest) {
+        return play<ImpulseResponseStage>(input, mayRest,
+            [](auto& stage) { stage.loadImpulseResponses(std::array{"studio_wav"}); stage.prepare(rate, 128); },
+            [](double t) { return ImpulseResponseStage::Settings{.mix = t < 1.28 ? 0.5f : 0.8f,
+                                                                 .width = t < 1.28 ? 0.2f : -0.6f}; },
             [](auto& stage, auto left, auto right, const auto& settings) { stage.process(left, right, settings); });
     }},
     {"reverb", 10.0, [](const Stereo& input, bool mayRest) {

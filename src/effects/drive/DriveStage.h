@@ -7,12 +7,13 @@
 
 #include "dsp/Biquad.h"
 #include "dsp/LinearRamp.h"
+#include "dsp/Silence.h"
 #include "effects/drive/DriveCurves.h"
 
 namespace velvane
 {
 
-class DriveStage
+class DriveStage : public RestsOnSilence
 {
 public:
     /** In dB, for the low, low-mid, mid and high regions. */
@@ -28,8 +29,6 @@ public:
 
     void prepare(float sampleRate);
     void process(std::span<float> samples, const Settings& settings);
-
-    Rest rest;
 
 private:
     void setTargets(const Settings& settings, int length);

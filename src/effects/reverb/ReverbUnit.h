@@ -14,7 +14,7 @@
 namespace velvane
 {
 
-class ReverbUnit
+class ReverbUnit : public RestsOnSilence
 {
 public:
     struct Settings
@@ -42,8 +42,6 @@ public:
     void loadPreset(const void* data, int size);
 
     std::atomic<int> presetIndex{0};
-
-    Rest rest;
 
 private:
     void takeNewPreset();
