@@ -1,5 +1,7 @@
 #include "effects/ChorusEffect.h"
 
+#include <utility>
+
 namespace velvane
 {
 namespace
@@ -20,14 +22,6 @@ Float4 runVoices(SimdDelayLine& line, Float4 delays, Float4 input)
 
 } // namespace
 
-ChorusEffect::ChorusEffect()
-{
-    depthRamp.reset(0.2f);
-    widthRamp.reset(0.5f);
-    levelRamp.reset(0.5f);
-    outputGainRamp.reset(1.0f);
-}
-
 void ChorusEffect::prepare(float newSampleRate)
 {
     sampleRate = newSampleRate;
@@ -36,15 +30,20 @@ void ChorusEffect::prepare(float newSampleRate)
     // Full width doubles the right channel's delays.
     for (auto* line : {&lineLeft, &lineRight})
         line->setSize(2 * static_cast<unsigned>(baseDelay) + 8);
+    justPrepared = true;
+}
 
-    depthRamp.setTarget(0.3f);
-    widthRamp.setTarget(0.01f);
-    outputGainRamp.setTarget(outputGain);
-    levelRamp.setTarget(1.0f, LinearRamp::defaultSteps);
+void ChorusEffect::startAt(const Settings& settings)
+{
+    depthRamp.reset(settings.depth);
+    widthRamp.reset(settings.width);
+    levelRamp.reset(settings.bypassed ? 0.0f : 1.0f);
 }
 
 void ChorusEffect::process(std::span<Float4> frames, const Settings& settings)
 {
+    if (std::exchange(justPrepared, false))
+        startAt(settings);
     if (settings.bypassed && levelRamp.hasFadedOut())
         return;
 
@@ -56,7 +55,7 @@ void ChorusEffect::process(std::span<Float4> frames, const Settings& settings)
     const auto lineLength = static_cast<size_t>(lineLeft.size());
     if (rest.mayRest(frames.size(), isSilent(frames), [&] { return rest.heardOnlySilenceFor(lineLength); }))
     {
-        for (auto* ramp : {&depthRamp, &widthRamp, &levelRamp, &outputGainRamp})
+        for (auto* ramp : {&depthRamp, &widthRamp, &levelRamp})
             ramp->skip(frames.size());
         lfo.owe(sweepRatesHz(settings.rateHz), sampleRate, frames.size());
         return;
@@ -72,7 +71,7 @@ void ChorusEffect::process(std::span<Float4> frames, const Settings& settings)
                                       runVoices(lineRight, rightDelays, broadcast<1>(frame)), 0.0f, 0.0f);
 
         const float level = levelRamp.next();
-        frame = ((1.0f - level) * frame + level * wet) * outputGainRamp.next();
+        frame = ((1.0f - level) * frame + level * wet) * outputGain;
     }
 }
 

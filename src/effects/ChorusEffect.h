@@ -2,7 +2,8 @@
 
 // Three delayed voices for each channel, a third of a cycle apart, swept by a fixed slow sine and one at
 // the chosen rate. Call process() for every block: bypassing fades the chorus out, and then it rests with
-// its sweep standing still. It also rests on silence (dsp/Silence.h), sweeping on.
+// its sweep standing still; the first block after prepare() starts at its settings, faded out if bypassed.
+// It also rests on silence (dsp/Silence.h), sweeping on.
 
 #include "dsp/LinearRamp.h"
 #include "dsp/Silence.h"
@@ -21,13 +22,13 @@ public:
         float depth, rateHz, width;
     };
 
-    ChorusEffect();
-
     void prepare(float newSampleRate);
     void process(std::span<Float4> frames, const Settings& settings);
 
 private:
     using ChorusLfo = SineLfo<4096>;
+
+    void startAt(const Settings& settings);
 
     /** From 0 to 1 for the three voices, in lanes 0 to 2. */
     Float4 nextSweep(float rateHz);
@@ -37,7 +38,8 @@ private:
     float baseDelay = 0.0f; // the whole sweep, in samples
     ChorusLfo lfo;
     SimdDelayLine lineLeft, lineRight;
-    LinearRamp depthRamp, widthRamp, levelRamp, outputGainRamp;
+    LinearRamp depthRamp, widthRamp, levelRamp;
+    bool justPrepared = false;
 };
 
 } // namespace velvane

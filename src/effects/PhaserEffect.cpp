@@ -3,6 +3,8 @@
 #include "dsp/BiquadDesign.h"
 #include "effects/FramePair.h"
 
+#include <utility>
+
 namespace velvane
 {
 namespace
@@ -26,23 +28,26 @@ Biquad4Coefficients frameOf(const Biquad4Coefficients& pair, Take take)
 
 } // namespace
 
-PhaserEffect::PhaserEffect()
-{
-    rateRamp.reset(0.25f);
-    depthRamp.reset(0.5f);
-    widthRamp.reset(0.3f);
-    mixRamp.reset(0.5f);
-}
-
 void PhaserEffect::prepare(float newSampleRate)
 {
     sampleRate = newSampleRate;
     sections = {};
-    levelRamp.reset(1.0f);
+    justPrepared = true;
+}
+
+void PhaserEffect::startAt(const Settings& settings)
+{
+    rateRamp.reset(settings.rateHz);
+    depthRamp.reset(settings.depth);
+    widthRamp.reset(settings.width);
+    mixRamp.reset(settings.mix);
+    levelRamp.reset(settings.bypassed ? 0.0f : 1.0f);
 }
 
 void PhaserEffect::process(std::span<Float4> frames, const Settings& settings)
 {
+    if (std::exchange(justPrepared, false))
+        startAt(settings);
     if (settings.bypassed && levelRamp.hasFadedOut())
         return;
 

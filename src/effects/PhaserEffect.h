@@ -1,8 +1,9 @@
 #pragma once
 
 // Four swept all-pass sections, mixed with the dry signal to cut moving notches. Call process() for every
-// block: bypassing fades the phaser out, and then it rests with its sweep standing still. It also rests on
-// silence (dsp/Silence.h) once its sections have died away, sweeping on.
+// block: bypassing fades the phaser out, and then it rests with its sweep standing still; the first block
+// after prepare() starts at its settings, faded out if bypassed. It also rests on silence (dsp/Silence.h)
+// once its sections have died away, sweeping on.
 
 #include "dsp/Biquad.h"
 #include "dsp/LinearRamp.h"
@@ -22,12 +23,11 @@ public:
         float mix; // the all-pass signal's share: the notches are deepest at 0.5
     };
 
-    PhaserEffect();
-
     void prepare(float newSampleRate);
     void process(std::span<Float4> frames, const Settings& settings);
 
 private:
+    void startAt(const Settings& settings);
     bool holdsNothing() const;
     void skipFrames(size_t count);
 
@@ -35,6 +35,7 @@ private:
     SineLfo<10000> lfo;
     std::array<Biquad4Filter, 4> sections;
     LinearRamp rateRamp, depthRamp, widthRamp, mixRamp, levelRamp;
+    bool justPrepared = false;
 };
 
 } // namespace velvane

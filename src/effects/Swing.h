@@ -2,12 +2,14 @@
 
 // What drives the tremolo and the vibrato: a phase, and a depth and a shape that glide across each block.
 // At full width the right lane runs half a cycle ahead of the others. Call setTargets() once a block and
-// next() once a frame.
+// next() once a frame; the first block after prepare() starts at its settings.
 
 #include "dsp/Float4.h"
 #include "dsp/LinearRamp.h"
 #include "dsp/Phase.h"
 #include "effects/FramePair.h"
+
+#include <utility>
 
 namespace velvane
 {
@@ -28,17 +30,14 @@ public:
         float depth;
     };
 
-    Swing(float startingRateHz, float lowest) : settings{.rateHz = startingRateHz}, lowestShape(lowest) {}
+    explicit Swing(float lowest) : lowestShape(lowest) {}
 
     void prepare(float newSampleRate)
     {
         sampleRate = newSampleRate;
         phase = Float4();
         owed = {1.0f, Wrap::aboveLength};
-        depthRamp.reset(settings.depth);
-        shapeRamp.reset(shapeFrom(lowestShapeAfterPrepare));
-        widthRamp.reset(settings.width);
-        incrementRamp.reset(settings.rateHz / sampleRate);
+        justPrepared = true;
     }
 
     void setTargets(const Settings& newSettings, size_t numFrames)
@@ -49,6 +48,10 @@ public:
         shapeRamp.setTarget(shapeFrom(lowestShape), length);
         widthRamp.setTarget(settings.width, length);
         incrementRamp.setTarget(settings.rateHz / sampleRate, length);
+
+        if (std::exchange(justPrepared, false))
+            for (auto* ramp : {&depthRamp, &shapeRamp, &widthRamp, &incrementRamp})
+                ramp->finish();
     }
 
     Frame next()
@@ -97,8 +100,6 @@ public:
     }
 
 private:
-    static constexpr float lowestShapeAfterPrepare = 0.2f;
-
     float shapeFrom(float lowest) const { return (2.0f - lowest) * settings.shape + lowest; }
 
     Settings settings;
@@ -107,6 +108,7 @@ private:
     Float4 phase;
     OwedFrames<float> owed{1.0f, Wrap::aboveLength};
     LinearRamp depthRamp, shapeRamp, widthRamp, incrementRamp;
+    bool justPrepared = false;
 };
 
 } // namespace velvane

@@ -30,17 +30,17 @@ void TempoDelay::prepare(float newSampleRate)
     preDelayLeft.setLongestDelay(longestEcho);
     loopLeft.setLongestDelay(2 * longestEcho);
     loopRight.setLongestDelay(2 * longestEcho);
-    standBy();
+    clear();
+    justPrepared = true;
 }
 
 void TempoDelay::process(std::span<float> left, std::span<float> right, const Settings& newSettings)
 {
     settings = newSettings;
-    if (settings.bypassed)
-    {
+    if (std::exchange(justPrepared, false) || settings.bypassed)
         standBy();
+    if (settings.bypassed)
         return;
-    }
 
     const bool silentLeft = confinedIsSilent(left, busLimit);
     const bool silent = confinedIsSilent(right, busLimit) && silentLeft;

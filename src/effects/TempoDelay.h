@@ -2,7 +2,8 @@
 
 // The stereo echo, which adds to the dry signal. The left input comes back on the left after one echo
 // time and then after every two; the right input comes back on the right in between. Each round passes a
-// filter. Call process() for every block: bypassing empties the lines.
+// filter. Call process() for every block: bypassing empties the lines, and the first block after prepare()
+// starts at its settings.
 //
 // With the low pass, and both feedback and resonance near their tops, the loop sings on by itself as a
 // tape echo does; the filter's saturation holds its level. Otherwise it rests on silence (dsp/Silence.h)
@@ -67,6 +68,7 @@ private:
     LadderFilter::Tuning tuning;
     LinearRamp timeRamp, levelRamp, feedbackRamp, cutoffRamp, resonanceRamp, widthRamp;
     int silentLoopSamples = 0; // written to the loops in a row, while the input was silent
+    bool justPrepared = false;
 };
 
 } // namespace velvane

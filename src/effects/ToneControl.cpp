@@ -28,8 +28,10 @@ bool ToneControl::Shelf::advance()
 
 void ToneControl::prepare(double newSampleRate)
 {
-    *this = {};
+    bass = treble = {};
+    presencePeak = highCut = {};
     sampleRate = newSampleRate;
+    justPrepared = true;
     presencePeak.setCoefficients(designPeak(sampleRate, presenceHz, q, dbToGain(presenceDb)));
     highCut.setCoefficients(designLowPass(sampleRate, highCutHz));
 }
@@ -41,6 +43,9 @@ void ToneControl::process(std::span<float> samples, const Settings& settings)
     const int length = static_cast<int>(samples.size());
     bass.gainRamp.setTarget(settings.bassGain, length);
     treble.gainRamp.setTarget(settings.trebleGain, length);
+    if (std::exchange(justPrepared, false))
+        for (auto* shelf : {&bass, &treble})
+            shelf->gainRamp.finish();
 
     // A shelf that is resting is designed again at its first sample back, for the gain it has reached.
     if (rest.mayRest(samples.size(), silent, [this] { return holdsNothing(); }))

@@ -1,7 +1,7 @@
 #pragma once
 
 // The preamp's first stage: the Bass and Treble shelves, then a fixed presence peak and high cut.
-// A new gain glides across the block that brings it, and from 0 in the first block after prepare().
+// A new gain glides across the block that brings it; the first block after prepare() starts at its gains.
 // It rests on silence (dsp/Silence.h) once its filters have died away.
 
 #include "dsp/Biquad.h"
@@ -41,6 +41,7 @@ private:
     Shelf bass, treble;
     BiquadFilter presencePeak, highCut;
     double sampleRate = 44100.0;
+    bool justPrepared = false;
 };
 
 } // namespace velvane

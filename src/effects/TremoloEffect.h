@@ -19,10 +19,9 @@ public:
     void process(std::span<Float4> frames, const Settings& settings);
 
 private:
-    static constexpr float startingRateHz = 1.0f;
     static constexpr float lowestShape = 0.3f;
 
-    Swing swing{startingRateHz, lowestShape};
+    Swing swing{lowestShape};
 };
 
 } // namespace velvane

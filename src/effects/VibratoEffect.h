@@ -20,10 +20,9 @@ public:
     void process(std::span<Float4> frames, const Settings& settings);
 
 private:
-    static constexpr float startingRateHz = 2.0f;
     static constexpr float lowestShape = 0.5f;
 
-    Swing swing{startingRateHz, lowestShape};
+    Swing swing{lowestShape};
     SimdDelayLine line;
     float fullSwingSamples = 0.0f;
 };

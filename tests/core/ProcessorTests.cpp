@@ -165,6 +165,32 @@ TEST(Processor, RestingThroughSilenceSoundsLikeNeverResting)
         EXPECT_EQ(convolution->samplesWorked(), recordings[2].left.size() + recordings[3].left.size());
 }
 
+TEST(Processor, ANewInstancesFirstNoteSoundsAsTheSameNoteASecondLater)
+{
+    // As an instance starts: the cabinet and the room on, and every other effect off. The first note comes
+    // in the first block, and in the block in which the fades of a new instance would be halfway.
+    constexpr double rate = 48000.0, window = 0.01, heard = 0.1;
+    const auto levelsOfNoteAt = [&](double start)
+    {
+        ElectricPianoAudioProcessor processor;
+        processor.loadPianoModel(writeModelBlob({})); // without a pack, every instance is detuned anew
+        const Signal left =
+            Performance(rate, 256).note(60, 100, start, start + heard).render(processor, start + heard).left;
+        std::vector<double> levels;
+        for (double from = start; from + window <= start + heard + 1e-9; from += window)
+            levels.push_back(rmsOf(between(left, rate, from, from + window)));
+        return levels;
+    };
+
+    for (const double start : {0.0, 512.0 / rate})
+    {
+        const auto first = levelsOfNoteAt(start), later = levelsOfNoteAt(start + 1.0);
+        ASSERT_EQ(first.size(), later.size());
+        for (size_t i = 0; i < first.size(); ++i)
+            EXPECT_NEAR(toDb(first[i] / later[i]), 0.0, 0.5) << start << " s, at " << i * window << " s";
+    }
+}
+
 TEST(Processor, ADamagedPianoDoesNoHarmAndAGoodOnePlaysAfterIt)
 {
     const auto good = writeModelBlob({});
@@ -174,7 +200,7 @@ TEST(Processor, ADamagedPianoDoesNoHarmAndAGoodOnePlaysAfterIt)
 
     ElectricPianoAudioProcessor processor;
     processor.loadPianoModel(good);
-    Performance().render(processor, 0.1); // the chorus and the phaser fade out after prepare
+    Performance().prepare(processor);
     const double goodLevel = rmsOf(phrase.play(processor, 0.1).left);
 
     juce::Random random(2);

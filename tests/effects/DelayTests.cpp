@@ -22,12 +22,10 @@ constexpr TempoDelay::Settings plain{.timeSeconds = 0.125f,
 
 struct Rig
 {
-    /** Starts bypassed, so that the settings hold from the first sample. */
     explicit Rig(const TempoDelay::Settings& initial, float rate = 16000.0f)
         : settings(initial), sampleRate(rate)
     {
         delay.prepare(sampleRate);
-        bypassForAnEmptyBlock();
     }
 
     void bypassForAnEmptyBlock()

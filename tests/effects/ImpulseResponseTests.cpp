@@ -58,7 +58,6 @@ Signal expectedResponse(const char* name, float ofLeft, float ofRight, float dry
 Signal responseOf(const char* name, double rate, double seconds)
 {
     Rig rig(rate, std::span(&name, 1));
-    rig.play({}, 0.1); // the mixer glides to fully wet
     return rig.play({1.0f}, seconds).left;
 }
 
@@ -287,7 +286,6 @@ TEST(ImpulseResponseStage, SoundsAsJucesOwnConvolutionDoesAtAnyRateInBlocksOfAny
                                });
 
             Rig rig(rate, std::span(&name, 1));
-            rig.play({}, 0.06); // the mixer glides to fully wet
             Stereo output{input, input};
             for (size_t start = 0; start < input.size();)
             {

@@ -63,6 +63,22 @@ SignalView secondSecond(const Signal& signal)
 constexpr float plainTremoloShape = 0.7f / 1.7f;
 constexpr float plainVibratoShape = 1.0f / 3.0f;
 
+TEST(Modulation, ANewEffectIsAtItsSettingsFromItsFirstSample)
+{
+    const Signal ones(blockLength, 1.0f);
+
+    // Bypassed, the chorus and the phaser leave the signal alone at once, with no fade to get there.
+    EXPECT_EQ(Rig<ChorusEffect>().run(ones, {true, 0.5f, 1.0f, 0.5f})[0], ones);
+    EXPECT_EQ(Rig<PhaserEffect>().run(ones, {true, 0.5f, 1.0f, 0.5f, 0.5f})[0], ones);
+
+    // On, the chorus is wholly wet, and nothing has come through its delays yet.
+    EXPECT_EQ(Rig<ChorusEffect>().run(ones, {false, 0.5f, 1.0f, 0.5f})[0][0], 0.0f);
+
+    // At the start of its cycle the tremolo takes half the level, at its full depth.
+    EXPECT_NEAR(Rig<TremoloEffect>().run(ones, {false, 1.0f, 1.0f, plainTremoloShape, 0.0f})[0][0], 0.5f,
+                0.01f);
+}
+
 TEST(Tremolo, SwingsTheLevelAtItsRateAndDepthAndWidthOpposesTheChannels)
 {
     for (const auto& [depth, rateHz, width] : {std::tuple(1.0f, 4.0f, 0.0f), {0.4f, 8.0f, 1.0f}})

@@ -24,12 +24,10 @@ enum Character
 
 struct Rig
 {
-    /** Lets the first glides run out, so that the settings hold from the first sample played. */
     explicit Rig(int character, double rate = 48000.0) : sampleRate(rate)
     {
         reverb.selectPreset(character);
         reverb.prepare(sampleRate);
-        play({}, 4.0 * blockLength / sampleRate);
     }
 
     /** Plays the input into both channels, and silence after it. Gives what the reverb added. */
@@ -65,10 +63,21 @@ TEST(Reverb, EachCharacterHasItsKnownImpulseResponse)
 
     for (int character = normal; character <= dark; ++character)
     {
-        const auto [left, right] = Rig(character).play({1.0f}, 24064 / 48000.0);
+        // The impulse comes four blocks in, when the modulation has moved on by as much.
+        Rig rig(character);
+        rig.play({}, 4.0 * blockLength / rig.sampleRate);
+        const auto [left, right] = rig.play({1.0f}, 24064 / 48000.0);
         EXPECT_NEAR(fingerprint(left), expected[character].first, 5e-4) << character;
         EXPECT_NEAR(fingerprint(right), expected[character].second, 5e-4) << character;
     }
+}
+
+TEST(Reverb, ANewOneTakesItsFirstSampleAsALaterOne)
+{
+    Rig fresh(warm), played(warm);
+    played.play(sine(300.0, played.sampleRate, 0.1), 8.0);
+    const Signal first = fresh.play({1.0f}, 1.0).left, later = played.play({1.0f}, 1.0).left;
+    EXPECT_NEAR(toDb(rmsOf(first) / rmsOf(later)), 0.0, 0.25); // where the modulation is counts a little
 }
 
 TEST(Reverb, TheTailFalls60DbInTheDecayTimeAtEveryRate)

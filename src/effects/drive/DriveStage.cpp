@@ -42,8 +42,6 @@ constexpr float dcBlockerHz = 10.0f;
 
 DriveStage::DriveStage()
 {
-    inputGainRamp.reset(1.0f);
-    outputGainRamp.reset(1.0f);
     updateBandGains();
 }
 
@@ -58,9 +56,7 @@ void DriveStage::prepare(float sampleRate)
         bandLowPass[group].setCoefficients(designLowPass(Float4(sampleRate), frequenciesHz[group]));
         bandLowPass[group].reset();
     }
-
-    lowPassMixRamp.reset(std::exchange(lowPassMix, 1.0f));
-    lowRegionLevelRamp.reset(std::exchange(lowRegionLevelDb, bassLiftDb));
+    justPrepared = true;
 }
 
 void DriveStage::process(std::span<float> samples, const Settings& settings)
@@ -85,12 +81,12 @@ void DriveStage::setTargets(const Settings& settings, int length)
 {
     inputGainRamp.setTarget(dbToGain(cleanGainDb + inputRiseDb * settings.drive), length);
     outputGainRamp.setTarget(dbToGain(cleanGainDb - outputFallDb * settings.drive), length);
-    lowPassMixRamp.setTarget(lowPassMix, length);
-    lowRegionLevelRamp.setTarget(lowRegionLevelDb, length);
-
     for (size_t region = 0; region < regionDriveRamps.size(); ++region)
         regionDriveRamps[region].setTarget(
             std::clamp(settings.regionDrive[region], -regionDriveLimitDb, regionDriveLimitDb), length);
+
+    if (std::exchange(justPrepared, false))
+        forEachRamp([](LinearRamp& ramp) { ramp.finish(); });
 }
 
 bool DriveStage::holdsNothing() const
@@ -103,24 +99,23 @@ bool DriveStage::holdsNothing() const
 void DriveStage::skipSamples(size_t count)
 {
     // The bands' gains are worked out again at the first sample back, from wherever the regions have got to.
-    for (auto* ramp : {&inputGainRamp, &outputGainRamp, &lowPassMixRamp, &lowRegionLevelRamp})
-        ramp->skip(count);
-    for (auto& ramp : regionDriveRamps)
-        ramp.skip(count);
+    forEachRamp([count](LinearRamp& ramp) { ramp.skip(count); });
+}
+
+template <typename Function>
+void DriveStage::forEachRamp(Function function)
+{
+    function(inputGainRamp);
+    function(outputGainRamp);
+    std::ranges::for_each(regionDriveRamps, function);
 }
 
 void DriveStage::advanceRegions()
 {
     Regions regionDrive;
     std::ranges::transform(regionDriveRamps, regionDrive.begin(), &LinearRamp::next);
-    const float levelDb = lowRegionLevelRamp.next();
-
-    if (regionDrive != appliedRegionDrive || levelDb != appliedLowRegionLevelDb)
-    {
-        appliedRegionDrive = regionDrive;
-        appliedLowRegionLevelDb = levelDb;
+    if (std::exchange(appliedRegionDrive, regionDrive) != regionDrive)
         updateBandGains();
-    }
 }
 
 void DriveStage::updateBandGains()
@@ -137,7 +132,7 @@ void DriveStage::updateBandGains()
     for (size_t group = 0; group < numBandGroups; ++group)
     {
         const Float4 trimDb = curves.bandTrims[group];
-        const Float4 levelDb = lowRegionWeights[group] * appliedLowRegionLevelDb;
+        const Float4 levelDb = lowRegionWeights[group] * bassLiftDb;
         bandInputGains[group] = dbToGain4(driveDb[group] - trimDb);
         bandOutputGains[group] = dbToGain4(trimDb + levelDb - regionDriveTakenBack * driveDb[group]);
     }
@@ -149,15 +144,13 @@ void DriveStage::updateBandGains()
 float DriveStage::processSample(float x)
 {
     const Float4 inputGain = inputGainRamp.next();
-    const Float4 mix = lowPassMixRamp.next();
     const auto bands = splitter.process(x);
 
     Float4 sum;
     for (size_t group = 0; group < numBandGroups; ++group)
     {
         const Float4 shaped = curves.shape(group, inputGain * bandInputGains[group] * bands[group]);
-        const Float4 filtered = bandLowPass[group].processSample(shaped);
-        sum += bandOutputGains[group] * (mix * filtered + (1.0f - mix) * shaped);
+        sum += bandOutputGains[group] * bandLowPass[group].processSample(shaped);
     }
 
     const Float4 y = dcBlocker.highPass(sumLanes(sum) * outputGainRamp.next());

@@ -2,8 +2,9 @@
 
 // The preamp's valve: splits the signal into 16 bands, bends each by its own curve, filters off that
 // band's upper harmonics and adds them up again. Notes in different bands do not intermodulate, so a
-// driven chord stays clear. New settings glide across the block that brings them. It rests on
-// silence (dsp/Silence.h) once its filters have died away.
+// driven chord stays clear. New settings glide across the block that brings them, and the first block
+// after prepare() starts at its settings. It rests on silence (dsp/Silence.h) once its filters have died
+// away.
 
 #include "dsp/Biquad.h"
 #include "dsp/LinearRamp.h"
@@ -34,6 +35,8 @@ private:
     void setTargets(const Settings& settings, int length);
     bool holdsNothing() const;
     void skipSamples(size_t count);
+    template <typename Function>
+    void forEachRamp(Function function);
     void advanceRegions();
     void updateBandGains();
     float processSample(float x);
@@ -43,17 +46,13 @@ private:
     std::array<Biquad4Filter, numBandGroups> bandLowPass;
     CrossoverSection dcBlocker;
 
-    // A new stage starts half filtered and without its bass lift; its first block glides to these.
-    float lowPassMix = 0.5f;
-    float lowRegionLevelDb = 0.0f;
-
-    LinearRamp inputGainRamp, outputGainRamp, lowPassMixRamp, lowRegionLevelRamp;
+    LinearRamp inputGainRamp, outputGainRamp;
     std::array<LinearRamp, std::tuple_size_v<Regions>> regionDriveRamps;
+    bool justPrepared = false;
 
     // The bands' gains, and the values that they were worked out for.
     BandGroups bandInputGains, bandOutputGains;
     Regions appliedRegionDrive{};
-    float appliedLowRegionLevelDb = 0.0f;
 };
 
 } // namespace velvane

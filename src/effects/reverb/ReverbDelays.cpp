@@ -22,6 +22,7 @@ void PreDelayLine::reset(Float4 delay)
     tapDelays.fill(delay);
     tapGains[activeTap] = 1.0f;
     tapGains[1 - activeTap] = 0.0f;
+    fadeCountdown = 0;
 }
 
 void PreDelayLine::startCrossFade(Float4 delay)

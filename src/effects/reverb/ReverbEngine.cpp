@@ -150,6 +150,23 @@ void ReverbEngine::setPreset(const ReverbPreset& preset)
     earlyLateMixRamp.setTarget(preset.earlyLateMix);
 }
 
+void ReverbEngine::endGlides()
+{
+    takeSettings();
+    for (auto* ramp : {&preDelayRamp, &decayRamp, &dampingRamp, &spreadRamp, &modRateRamp, &modDepthRamp,
+                       &diffusionRamp, &earlyLateMixRamp})
+        ramp->finish();
+
+    preDelay.reset(preDelayFrames());
+    preEq.endGlides();
+    postEq.endGlides();
+    setDecay(decayRamp.current);
+    setDamping(dampingRamp.current);
+    setModRate(modRateRamp.current);
+    setModDepth(modDepthRamp.current);
+    applySpread(spreadRamp.current);
+}
+
 void ReverbEngine::process(std::span<float> left, std::span<float> right)
 {
     takeSettings();

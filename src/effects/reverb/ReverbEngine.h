@@ -29,6 +29,9 @@ public:
     void setDecayTarget(float seconds) { decayRamp.setTarget(seconds); }
     void setSpreadTarget(float spread) { spreadRamp.setTarget(spread); }
 
+    /** Takes the settings at once, as though they had always been these. */
+    void endGlides();
+
     void process(std::span<float> left, std::span<float> right);
 
     /** True once the input has been silent and all that the engine holds has died away. */

@@ -40,9 +40,14 @@ void ReverbEqSection::update(const ReverbEqSettings& settings)
 void ReverbEqSection::clear()
 {
     filter.reset();
+    endGlides();
+}
+
+void ReverbEqSection::endGlides()
+{
     designIsStale = designIsStale || isGliding();
     for (auto* ramp : {&frequencyRamp, &qRamp, &gainRamp, &bypassRamp})
-        ramp->reset(ramp->target);
+        ramp->finish();
 }
 
 void ReverbEqSection::setType(ReverbEqType newType)

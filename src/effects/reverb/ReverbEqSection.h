@@ -24,6 +24,8 @@ public:
     /** Also ends every glide at its target. */
     void clear();
 
+    void endGlides();
+
     bool holdsNothing() const { return filter.holdsNothing(); }
 
     /** Moves the glides on as processing that many frames would, and designs as the last of them would. */

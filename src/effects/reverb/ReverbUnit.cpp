@@ -27,8 +27,7 @@ void ReverbUnit::prepare(double sampleRate)
     takeNewPreset();
 
     engine.prepare(static_cast<float>(sampleRate));
-    engine.setDecayTarget(Settings().decaySeconds);
-    levelRamp.reset(0.0f);
+    justPrepared = true;
 }
 
 void ReverbUnit::process(std::span<float> left, std::span<float> right, const Settings& settings)
@@ -48,6 +47,11 @@ void ReverbUnit::process(std::span<float> left, std::span<float> right, const Se
     levelRamp.setTarget(settings.level * sendGain, static_cast<int>(std::min(length, maxSliceLength)));
     engine.setDecayTarget(settings.decaySeconds);
     engine.setSpreadTarget(settings.width);
+    if (std::exchange(justPrepared, false))
+    {
+        levelRamp.finish();
+        engine.endGlides();
+    }
 
     if (rest.mayRest(length, isSilent(left) && isSilent(right), [this] { return engine.holdsNothing(); }))
     {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The reverb as a send effect: adds its wet signal to the two channels. The host's parameters come
-// with every block; everything else is one of six characters, chosen with selectPreset(). It rests on
-// silence (dsp/Silence.h) once its tail has died away.
+// with every block; everything else is one of six characters, chosen with selectPreset(). The first block
+// that it works after prepare() starts at its settings. It rests on silence (dsp/Silence.h) once its tail
+// has died away.
 
 #include "dsp/HandOver.h"
 #include "dsp/Silence.h"
@@ -52,6 +53,7 @@ private:
 
     ReverbEngine engine;
     bool bypassed = true;
+    bool justPrepared = false;
     LinearRamp levelRamp;
     std::vector<float> scratchLeft, scratchRight;
 };
