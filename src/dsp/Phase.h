@@ -31,11 +31,11 @@ float advancePhase(float phase, float increment, float length, size_t frames, Wr
 /** Lane by lane. */
 Float4 advancePhase(Float4 phase, Float4 increment, Float4 length, size_t frames, Wrap wrap);
 
-/** The frames that a resting stage owes its phase. Moving a phase on takes a few steps for every binade that
-   it passes through, and every cycle passes through them all, so a rest paid all at once would cost as much
-   as it was long. The frames are counted, and paid when the increment changes, when the phase is wanted
-   again, and whenever they come to mostOwed: the first block after a rest of any length pays no more than one
-   after a second or so. The phase lands on the same bits either way. */
+/** The frames that a resting stage owes its phase. Moving a phase on takes a few steps for every binade
+    that it passes through, and every cycle passes through them all, so a rest paid all at once would cost
+    as much as it was long. The frames are counted, and paid when the increment changes, when the phase is
+    wanted again, and whenever they come to mostOwed: the first block after a rest of any length pays no
+    more than one after a second or so. The phase lands on the same bits either way. */
 template <typename Value>
 class OwedFrames
 {
