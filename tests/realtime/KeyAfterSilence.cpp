@@ -1,4 +1,4 @@
-// Strikes a key on the instrument, with every effect on, after it has stood silent for as many seconds as it
+// Strikes a key on the instrument, with every effect on, as many seconds after the last key was let go as it
 // is told. Run under callgrind, it has only that block counted:
 //
 //     valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no velvane-key-after-silence <seconds>

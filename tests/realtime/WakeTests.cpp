@@ -6,7 +6,8 @@ namespace velvane::test
 namespace
 {
 
-/** Of the block in which the key goes down, counted by callgrind: the same on every machine. */
+/** Of the block in which the key goes down, counted by callgrind, which no other load on the machine
+    changes as it changes time. */
 juce::int64 instructionsOfAKeyAfter(int silentSeconds)
 {
     const juce::TemporaryFile counts;
