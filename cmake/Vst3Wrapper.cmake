@@ -4,8 +4,8 @@
 #   instances freeze. The copy forgets only one.
 # - A host asks which parameter stands for a MIDI controller on a channel, and the wrapper looks the answer up
 #   in a table of 16 channels and 130 controllers with whatever numbers it is given: the SDK's validator asks
-#   for controller 130. The copy answers a channel or controller outside the table with kResultFalse, as it
-#   answers every question where it maps no controllers.
+#   for controller 130. The copy answers a channel or controller outside the table with kResultFalse, as the
+#   wrapper answers every such question when it is built to map no controllers.
 function(velvane_mend_vst3_wrapper target)
     set(module_dir "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
     set(wrapper "${module_dir}/VST3/juce_VST3_Wrapper.cpp")
