@@ -1,7 +1,5 @@
 #include "editor/presets/PresetManagerView.h"
 
-#include "files/SafeFiles.h"
-
 namespace velvane
 {
 
@@ -235,7 +233,7 @@ void PresetManagerView::exportClicked()
 
 bool PresetManagerView::isPresetNameAllowed(const juce::String& name) const
 {
-    return isPortableFileName(name);
+    return PresetLibrary::isNameAllowed(name);
 }
 
 bool PresetManagerView::presetNameExists(int bankIndex, const juce::String& name) const

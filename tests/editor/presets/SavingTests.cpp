@@ -94,7 +94,14 @@ TEST_F(PresetBrowser, OffersToOverwriteWheneverANameIsTakenAndNothingForARefused
         {"W", "nothing"},
         {juce::CharPointer_UTF8("\xc3\xa9"), "nothing"},
         {"../Warm", "nothing"},
-        {"NUL", "nothing"}};
+        {"NUL", "nothing"},
+        {"..", "nothing"},
+        {"...", "nothing"},
+        {"  ", "nothing"},
+        {". .", "nothing"},
+        {juce::CharPointer_UTF8("\xe2\x80\xaeSong"), "nothing"},
+        {juce::CharPointer_UTF8("\xe2\x80\x8fLate"), "nothing"},
+        {"Late...", "save"}};
     for (const auto& [name, expected] : offers)
     {
         typeName(name);
