@@ -14,8 +14,8 @@ juce::String withExtension(const juce::String& name)
     return name + "." + presetFileExtension;
 }
 
-/** What the user's folder lists a file of this name as, dots and all removed, has a character that shows.
-    The controls, which no name holds, are left out of Unicode's white space here. */
+/** Whether a file of this name lists, in the user's own folder and so without its dots, with a character
+    that shows. Unicode's white space is here without the controls, which no name may hold. */
 bool listsVisibly(const juce::String& name)
 {
     static const juce::juce_wchar whiteSpace[] = {0x20,   0xa0,   0x1680, 0x2000, 0x2001, 0x2002, 0x2003,

@@ -34,8 +34,8 @@ bool writeNewFile(const juce::File& file, const juce::MemoryBlock& data)
     return file.getSize() == static_cast<juce::int64>(data.getSize());
 }
 
-/** Unicode 15's format characters: they show nothing of their own, and some turn the text after them
-    around, so that a name reads as another. */
+/** Unicode 15's format characters. Most show nothing of their own, and some turn the text after them
+    round, so that a name reads as another. */
 constexpr std::pair<juce::juce_wchar, juce::juce_wchar> formatCharacters[] = {
     {0x00ad, 0x00ad},   {0x0600, 0x0605},   {0x061c, 0x061c},   {0x06dd, 0x06dd},   {0x070f, 0x070f},
     {0x0890, 0x0891},   {0x08e2, 0x08e2},   {0x180e, 0x180e},   {0x200b, 0x200f},   {0x202a, 0x202e},

@@ -203,7 +203,6 @@ TEST_F(Presets, NoNameThatListsAsNothingOrTurnsItsTextRoundIsSavedYetFilesSoName
     const auto text = [](const char* utf8) { return juce::String(juce::CharPointer_UTF8(utf8)); };
     const juce::String rightToLeft = text("\xe2\x80\xae"), rightToLeftMark = text("\xe2\x80\x8f");
 
-    // Such files came from earlier versions, or from elsewhere.
     const std::tuple<juce::String, bool, juce::String> cases[] = {
         {".", false, ""},
         {"..", false, ""},
@@ -224,6 +223,7 @@ TEST_F(Presets, NoNameThatListsAsNothingOrTurnsItsTextRoundIsSavedYetFilesSoName
         EXPECT_EQ(PresetLibrary::isNameAllowed(name), saved) << name;
         if (!saved)
         {
+            // As an earlier version wrote it, or a file manager.
             ASSERT_FALSE(file.exists()) << name;
             data.write("User Presets/" + name + ".velvanepreset", presetFileOf());
             library.rescanBank(userBank);

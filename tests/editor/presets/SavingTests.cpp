@@ -333,10 +333,10 @@ TEST_F(PresetBrowserWithDialogs, ANoticeShortensAFilesNameInItsMiddleAndSaysAllT
     openWindow();
     openBrowser();
 
-    // The one closes the browser, and shows below the preset bar; the other within the browser.
+    // The one shows within the browser, the other below the preset bar once the browser has closed.
     const std::tuple<const char*, juce::File, juce::String> failures[] = {
-        {"Import", data.writeText(name, "Hello"), " could not be imported."},
         {"Export", data.file("Out/" + name), " could not be exported."},
+        {"Import", data.writeText(name, "Hello"), " could not be imported."},
     };
     for (const auto& [button, file, message] : failures)
     {
@@ -349,7 +349,6 @@ TEST_F(PresetBrowserWithDialogs, ANoticeShortensAFilesNameInItsMiddleAndSaysAllT
         EXPECT_TRUE(shown.endsWith(message));
         EXPECT_TRUE(name.endsWith(shown.substring(ellipsis + 1).dropLastCharacters(message.length())));
         EXPECT_TRUE(noticeFits()) << shown;
-        openBrowser();
     }
 }
 
