@@ -63,7 +63,8 @@ endif()
 if(TARGET pkgconfig_juce_graphics_LINUX_DEPS)
     get_target_property(folders pkgconfig_juce_graphics_LINUX_DEPS INTERFACE_INCLUDE_DIRECTORIES)
     list(FILTER folders EXCLUDE REGEX "/libpng")
-    set_target_properties(pkgconfig_juce_graphics_LINUX_DEPS PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${folders}")
+    set_target_properties(pkgconfig_juce_graphics_LINUX_DEPS PROPERTIES
+        INTERFACE_INCLUDE_DIRECTORIES "${folders}")
 endif()
 
 velvane_add_juce_library(velvane_juce_processors juce_audio_processors)

@@ -48,10 +48,13 @@ $action Mossvinde "$data_home"
 echo "Velvane is $result $HOME/.vst3, $HOME/.vst and $data_home/Mossvinde/Velvane"
 
 [ "$action" = place ] || exit 0
-missing=$(missing_libraries "$HOME/.vst/Velvane.so"; missing_libraries "$HOME/.vst3/Velvane.vst3/Contents/x86_64-linux/Velvane.so")
+missing=$(
+    missing_libraries "$HOME/.vst/Velvane.so"
+    missing_libraries "$HOME/.vst3/Velvane.vst3/Contents/x86_64-linux/Velvane.so"
+)
 if [ -n "$missing" ]; then
     echo "But no DAW can load it here, as this system lacks:" >&2
     echo "$missing" | sort -u | sed 's/^/    /' >&2
-    echo "Install your distribution's package of each library; a version that is missing needs a newer system." >&2
+    echo "Install your distribution's package of each library; a missing version needs a newer system." >&2
     exit 1
 fi

@@ -26,7 +26,7 @@ for plugin in "$@"; do
             fail "$plugin needs $newest, newer than $allowed"
     done
 
-    # Weak symbols are the C++ library's templates; every other one must be an entry point.
+    # Weak and unique symbols are the C++ library's templates and their statics; all others are entry points.
     for name in $(nm -D --defined-only "$plugin" | awk '$2 !~ /^[WVu]$/ { print $3 }'); do
         [[ " $entry_points " == *" $name "* ]] || fail "$plugin shows $name to the host"
     done

@@ -12,7 +12,7 @@ data=$HOME/.local/share/Mossvinde/Velvane
 download/install.sh
 grep -q "SIL OPEN FONT LICENSE" "$data"/Licences/Overpass* || fail "the fonts' licences are not installed"
 cmp -s "$data/Licences/GPL-3.txt" "$root/LICENSE" || fail "the licence of the code is not installed"
-cmp -s "$release/stage/Mossvinde/Velvane/Licences/GPL-3.txt" "$root/LICENSE" || fail "the stage lacks the licence"
+cmp -s "$release/stage/Mossvinde/Velvane/Licences/GPL-3.txt" "$root/LICENSE" || fail "the stage lacks it"
 
 for plugin in .vst3/Velvane.vst3 .vst/Velvane.so; do
     render_reference "$(basename "$plugin")" reference.wav
