@@ -19,7 +19,7 @@ public:
 class EPSynth : public juce::Synthesiser
 {
 public:
-    static constexpr int numVoices = 64;
+    static constexpr int numVoices = static_cast<int>(VoiceRenderer::maxVoices);
 
     /** Keeps both references. */
     EPSynth(const PianoModel& model, const SettingsBlock& settings);
