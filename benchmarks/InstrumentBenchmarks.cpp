@@ -1,8 +1,6 @@
 #include "Bench.h"
 #include "core/ElectricPianoAudioProcessor.h"
 
-#include <chrono>
-
 namespace velvane::bench
 {
 namespace
@@ -34,9 +32,7 @@ struct Instrument
 
     double timeBlock()
     {
-        const auto start = std::chrono::steady_clock::now();
-        playBlock();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return secondsOf([this] { playBlock(); });
     }
 
     /** Holds the chord for a second, lets it go, and plays on until every tail has died away: the longest is
@@ -92,12 +88,6 @@ void idleInstrument(benchmark::State& state)
     const double audioSeconds = static_cast<double>(state.iterations()) * blockSize / sampleRate;
     state.counters["core%"] = 100.0 * idleSeconds / audioSeconds;
     state.counters["x 64 notes"] = idleSeconds / busySeconds;
-}
-
-double medianOf(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
 }
 
 /** Makes each change in turn, many times over, and gives the dearest one's cost in ordinary blocks. A
@@ -161,24 +151,29 @@ void changingPresets(benchmark::State& state)
     timeChanges(state, instrument, changes);
 }
 
-/** The dearest block of a steady run of 64 notes, in median blocks. Some work comes round every so many
-    blocks, such as the transforms of the convolutions' tails, so each block is taken at its place in a
-    cycle of 64: the dearest place, by the median of its blocks, against the median of all. */
+/** A steady run of 64 notes that strikes its chord again every second: its dearest block, its 99th percentile
+    and the block that strikes the chord, each in median blocks. The first strike, onto free voices, is left
+    out. */
 void dearestBlock(benchmark::State& state)
 {
-    constexpr size_t cycle = 64;
     Instrument instrument(EPSynth::numVoices);
-    std::array<std::vector<double>, cycle> byPlace;
-    std::vector<double> all;
+    for (int block = 0; block < HeldChord::blocksPerSecond; ++block)
+        instrument.playBlock();
 
+    WorkMeter meter;
+    BlockCosts costs;
+    const int seconds = meter.countsInstructions() ? 3 : 20;
     for (auto _ : state)
-        for (auto& times : byPlace)
-            all.push_back(times.emplace_back(instrument.timeBlock()));
+        for (int block = 0; block < seconds * HeldChord::blocksPerSecond; ++block)
+        {
+            const bool strikes = instrument.chord.strikesNext();
+            costs.add(meter.measure([&] { instrument.playBlock(); }), strikes);
+        }
 
-    double dearest = 0.0;
-    for (const auto& times : byPlace)
-        dearest = std::max(dearest, medianOf(times));
-    state.counters["x median block"] = dearest / medianOf(all);
+    state.SetLabel(meter.unit());
+    state.counters["dearest"] = costs.dearest() / costs.median();
+    state.counters["99th percentile"] = costs.percentile(0.99) / costs.median();
+    state.counters["re-strike"] = costs.markedMedian() / costs.median();
 }
 
 /** The share of the cabinet and the room in the cost of 64 notes, from two instruments taking turns: one with
@@ -237,7 +232,7 @@ void wakingAfterSilence(benchmark::State& state)
 }
 
 BENCHMARK(wholeInstrument)->Name("instrument")->ArgName("notes")->Arg(0)->Arg(16)->Arg(64);
-BENCHMARK(dearestBlock)->Name("instrument/dearest block of 64 notes")->Iterations(40);
+BENCHMARK(dearestBlock)->Name("instrument/dearest block of 64 notes")->Iterations(1);
 BENCHMARK(convolutionShare)->Name("instrument/cabinet and room in 64 notes")->Iterations(4000);
 BENCHMARK(idleInstrument)->Name("instrument/idle")->ArgName("cabinet and room")->Arg(1)->Arg(0);
 BENCHMARK(switchingEffects)

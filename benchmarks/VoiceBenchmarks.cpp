@@ -49,11 +49,53 @@ void voiceLanes(benchmark::State& state)
     playChords(state, synth);
 }
 
+/** The block that strikes a chord of 64 notes again, each note taking a voice from one that sounds, in median
+    blocks: with EPSynth's way to the voice to steal, and with JUCE's own, which allocates and sorts. */
+void restrikingChords(benchmark::State& state)
+{
+    const juce::ScopedNoDenormals noDenormals;
+    const PianoModel model;
+    const SettingsBlock settings;
+    const auto synth = state.range(0) != 0 ? std::make_unique<test::JuceStealingSynth>(model, settings)
+                                           : std::make_unique<EPSynth>(model, settings);
+    synth->prepare(sampleRate, blockSize);
+
+    constexpr int blocksBetweenStrikes = 16;
+    HeldChord chord(EPSynth::numVoices, blocksBetweenStrikes);
+    juce::AudioBuffer<float> buffer(1, blockSize);
+    const auto playBlock = [&]
+    {
+        buffer.clear();
+        synth->renderNextBlock(buffer, chord.nextBlock(), 0, blockSize);
+    };
+    for (int block = 0; block < blocksBetweenStrikes; ++block)
+        playBlock();
+
+    WorkMeter meter;
+    BlockCosts costs;
+    const int numStrikes = meter.countsInstructions() ? 4 : 200;
+    for (auto _ : state)
+        for (int block = 0; block < numStrikes * blocksBetweenStrikes; ++block)
+        {
+            const bool strikes = chord.strikesNext();
+            costs.add(meter.measure(playBlock), strikes);
+        }
+
+    state.SetLabel(meter.unit());
+    state.counters["re-strike"] = costs.markedMedian() / costs.median();
+}
+
 BENCHMARK(plainVoices)->Name("64 voices/plain")->ArgName("saturating")->Arg(0)->Arg(1);
 BENCHMARK(voiceLanes)
     ->Name("64 voices/lanes")
     ->ArgNames({"saturating", "width"})
     ->ArgsProduct({{0, 1}, {4, 8}});
+BENCHMARK(restrikingChords)
+    ->Name("64 voices/re-strike")
+    ->ArgName("JUCE's stealing")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1);
 
 } // namespace
 } // namespace velvane::bench

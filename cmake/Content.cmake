@@ -14,6 +14,11 @@ else()
 endif()
 file(MAKE_DIRECTORY "${VELVANE_CONTENT_DIR}/data")
 
+# The licence of Velvane's own code, which JUCE's and FST's extend to every binary built with them.
+if(NOT VELVANE_PREBUILT_CONTENT)
+    configure_file("${PROJECT_SOURCE_DIR}/LICENSE" "${VELVANE_CONTENT_DIR}/data/Licences/GPL-3.txt" COPYONLY)
+endif()
+
 add_custom_target(velvane_content ALL)
 
 # velvane_make_content(<name> SOURCES <the program's sources> [LIBRARIES <targets>]

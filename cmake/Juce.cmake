@@ -47,9 +47,25 @@ target_link_libraries(velvane_juce PUBLIC velvane::fftw3)
 # The window code asks this to know that it may live inside another program's window.
 target_compile_definitions(velvane_juce PRIVATE JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1)
 
-# Debian strips JUCE's own copies of libpng and libjpeg, so its PNG and JPEG formats stand on Debian's, on
-# both systems. Only trusted pictures reach them: files from outside go through files/DecodeImage.h.
+# Debian strips JUCE's own copies of libpng and libjpeg, so its PNG and JPEG formats stand on ours, on both
+# systems. Only trusted pictures reach them: files from outside go through files/DecodeImage.h.
 target_link_libraries(velvane_juce PRIVATE velvane::png velvane::jpeg)
+# Debian's JUCE would link every plug-in and program with Debian's own zlib, libpng and libjpeg, shared on
+# Linux, and FreeType's flags bring Debian's libpng headers along, which would be found before ours.
+get_target_property(libraries juce_core INTERFACE_LINK_LIBRARIES)
+list(TRANSFORM libraries REPLACE "^z$" velvane::zlib)
+set_target_properties(juce_core PROPERTIES INTERFACE_LINK_LIBRARIES "${libraries}")
+if(TARGET pkgconfig_JUCE_IMG_LINUX_DEPS)
+    foreach(property INCLUDE_DIRECTORIES LINK_LIBRARIES LINK_OPTIONS COMPILE_OPTIONS)
+        set_target_properties(pkgconfig_JUCE_IMG_LINUX_DEPS PROPERTIES INTERFACE_${property} "")
+    endforeach()
+endif()
+if(TARGET pkgconfig_juce_graphics_LINUX_DEPS)
+    get_target_property(folders pkgconfig_juce_graphics_LINUX_DEPS INTERFACE_INCLUDE_DIRECTORIES)
+    list(FILTER folders EXCLUDE REGEX "/libpng")
+    set_target_properties(pkgconfig_juce_graphics_LINUX_DEPS PROPERTIES
+        INTERFACE_INCLUDE_DIRECTORIES "${folders}")
+endif()
 
 velvane_add_juce_library(velvane_juce_processors juce_audio_processors)
 target_link_libraries(velvane_juce_processors PUBLIC velvane_juce)

@@ -29,6 +29,13 @@ remove() {
     done
 }
 
+# The libraries, or their versions, that the system lacks for a plug-in, one a line, as ldd finds them.
+missing_libraries() {
+    command -v ldd >/dev/null || return 0
+    ldd "$1" 2>&1 | sed -n -e 's/^[[:space:]]*\([^ ]*\) => not found$/\1/p' \
+        -e "s|.*/\([^/:]*\): version \`\([^']*\)' not found.*|\2 of \1|p"
+}
+
 case ${1:-} in
 '') action=place result="installed in" ;;
 --uninstall) action=remove result="removed from" ;;
@@ -39,3 +46,15 @@ $action Velvane.vst3 "$HOME/.vst3"
 $action Velvane.so "$HOME/.vst"
 $action Mossvinde "$data_home"
 echo "Velvane is $result $HOME/.vst3, $HOME/.vst and $data_home/Mossvinde/Velvane"
+
+[ "$action" = place ] || exit 0
+missing=$(
+    missing_libraries "$HOME/.vst/Velvane.so"
+    missing_libraries "$HOME/.vst3/Velvane.vst3/Contents/x86_64-linux/Velvane.so"
+)
+if [ -n "$missing" ]; then
+    echo "But no DAW can load it here, as this system lacks:" >&2
+    echo "$missing" | sort -u | sed 's/^/    /' >&2
+    echo "Install your distribution's package of each library; a missing version needs a newer system." >&2
+    exit 1
+fi

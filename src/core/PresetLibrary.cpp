@@ -14,6 +14,18 @@ juce::String withExtension(const juce::String& name)
     return name + "." + presetFileExtension;
 }
 
+/** Whether a file of this name lists, in the user's own folder and so without its dots, with a character
+    that shows. Unicode's white space is here without the controls, which no name may hold. */
+bool listsVisibly(const juce::String& name)
+{
+    static const juce::juce_wchar whiteSpace[] = {0x20,   0xa0,   0x1680, 0x2000, 0x2001, 0x2002, 0x2003,
+                                                  0x2004, 0x2005, 0x2006, 0x2007, 0x2008, 0x2009, 0x200a,
+                                                  0x2028, 0x2029, 0x202f, 0x205f, 0x3000, 0};
+    static const juce::String invisible{juce::CharPointer_UTF32(whiteSpace)};
+
+    return !PresetLibrary::makeValidPresetName(withExtension(name), true).containsOnly(invisible);
+}
+
 juce::String fileNameOf(const juce::String& fullPath)
 {
     return juce::File(fullPath).getFileName();
@@ -247,10 +259,17 @@ std::unique_ptr<juce::MemoryBlock> PresetLibrary::parsePresetData(const void* da
 bool PresetLibrary::savePreset(const juce::MemoryBlock& state, const juce::String& name, int bankIndex)
 {
     const std::scoped_lock lock(mutex);
+    if (!listsVisibly(name))
+        return false;
     if (const auto* listed = findListedOnly(name, bankIndex))
         return writePreset(state, fileNameOf(listed->path), bankIndex);
 
-    return isPortableFileName(name) && writePreset(state, withExtension(name), bankIndex);
+    return isNameAllowed(name) && writePreset(state, withExtension(name), bankIndex);
+}
+
+bool PresetLibrary::isNameAllowed(const juce::String& name)
+{
+    return isPortableFileName(name) && listsVisibly(name);
 }
 
 bool PresetLibrary::overwritePreset(const juce::MemoryBlock& state, int bankIndex, int presetIndex)

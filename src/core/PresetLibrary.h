@@ -73,9 +73,13 @@ public:
     static std::unique_ptr<juce::MemoryBlock> parsePresetData(const void* data, int size);
 
     /** True exactly when the file was written, which then is the current preset. A name that the bank
-        lists for a file of another name ("MySound" for My.Sound) saves over that file. Refuses a bank that
-        is not writable and any other name that fails isPortableFileName(). */
+        lists for a file of another name ("MySound" for My.Sound) saves over that file, and any other name
+        must pass isNameAllowed(). Refuses a bank that is not writable. */
     bool savePreset(const juce::MemoryBlock& state, const juce::String& name, int bankIndex);
+
+    /** Whether a new file may take the name: one that isPortableFileName() takes, and that lists with a
+        character that shows. Files already named otherwise are listed, loaded and deleted all the same. */
+    static bool isNameAllowed(const juce::String& name);
 
     /** Saves over a listed preset's own file, whose name may differ from the one shown. */
     bool overwritePreset(const juce::MemoryBlock& state, int bankIndex, int presetIndex);

@@ -48,6 +48,9 @@ struct Int4
     friend Int4 operator>>(Int4 a, int bits) { return _mm_srli_epi32(a.v, bits); }
 };
 
+/** -3 dB for the mixes between channel layouts: 0.707 itself, a little below 1/sqrt(2). */
+inline constexpr float equalPowerGain = 0.707f;
+
 struct alignas(16) Float4
 {
     static constexpr int numLanes = 4;
@@ -113,7 +116,7 @@ inline Float4 truncate(Float4 a)                        { return toFloat(truncat
 inline Int4 bitsOf(Float4 a)                            { return _mm_castps_si128(a.v); }
 inline Float4 fromBits(Int4 a)                          { return _mm_castsi128_ps(a.v); }
 inline Float4 multiplyAdd(Float4 a, Float4 b, Float4 c) { return a * b + c; }
-inline Float4 equalPowerSum(Float4 a, Float4 b)         { return (a + b) * 0.707f; }
+inline Float4 equalPowerSum(Float4 a, Float4 b)         { return (a + b) * equalPowerGain; }
 inline bool isZero(Float4 a)                            { return equal(a, 0.0f).all(); }
 
 // Bring a phase or a position that has left 0..length by less than a length back into it.

@@ -8,8 +8,6 @@ namespace velvane
 namespace
 {
 
-constexpr float minus3Db = 0.707f;
-
 bool write(Float4* out, std::initializer_list<Float4> frames)
 {
     std::ranges::copy(frames, out);
@@ -28,7 +26,7 @@ bool mixStereoToLayout(const Float4* in, Float4* out, int code)
     switch (code)
     {
     case 0:
-        return write(out, {left * minus3Db, left * minus3Db});
+        return write(out, {left * equalPowerGain, left * equalPowerGain});
     case 1:
         return write(out, {left, right});
     case 3:
@@ -38,8 +36,8 @@ bool mixStereoToLayout(const Float4* in, Float4* out, int code)
     case 5:
         return write(out, {frontLeft, frontRight, centre, centre, left, right});
     case 7:
-        return write(out,
-                     {frontLeft, frontRight, centre, centre, left, right, left * minus3Db, right * minus3Db});
+        return write(out, {frontLeft, frontRight, centre, centre, left, right, left * equalPowerGain,
+                           right * equalPowerGain});
     default:
         return false;
     }
@@ -50,7 +48,7 @@ bool mixLayoutToStereo(const Float4* in, Float4* out, int code)
     switch (code)
     {
     case 0:
-        return write(out, {in[0] * minus3Db, in[0] * minus3Db});
+        return write(out, {in[0] * equalPowerGain, in[0] * equalPowerGain});
     case 1:
         return write(out, {in[0], in[1]});
     case 3:

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unordered_set>
+
 namespace velvane
 {
 namespace
@@ -12,6 +14,11 @@ namespace
 
 // Our formats nest five deep.
 constexpr size_t deepestNesting = 64;
+
+// A pack's index knows 27 names and an instrument 10. Every name that is new goes into JUCE's table of
+// names, which is kept sorted, and every member into an object that looks through all it holds before it
+// takes one: without a limit, a document of distinct names takes time in the square of its size.
+constexpr size_t mostNames = 256;
 
 /** Builds the juce::var as the parser goes, so that no second tree is made. Gives up on the first thing
     that JUCE's parser would not have taken, or that no good file holds. */
@@ -57,6 +64,9 @@ public:
 
     bool key(Json::string_t& name)
     {
+        if (names.insert(name).second && names.size() > mostNames)
+            return false;
+
         auto text = textOf(name);
         if (!text || text->isEmpty())
             return false;
@@ -112,6 +122,7 @@ private:
     }
 
     std::vector<Container> openContainers;
+    std::unordered_set<std::string> names;
 };
 
 } // namespace

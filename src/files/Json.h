@@ -13,7 +13,7 @@ namespace velvane
 
 /** An object or an array, as JUCE's own parser gave it of standard JSON. Void for anything else: for text
     that is not UTF-8, a number that no double holds, nesting too deep or text far longer than any index or
-    instrument. What follows the outermost value is not read. */
+    instrument, or more than 256 different names. What follows the outermost value is not read. */
 juce::var parseJson(ByteView utf8);
 
 /** None when the value is no array. */

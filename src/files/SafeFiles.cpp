@@ -1,5 +1,6 @@
 #include "files/SafeFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace velvane
@@ -33,9 +34,21 @@ bool writeNewFile(const juce::File& file, const juce::MemoryBlock& data)
     return file.getSize() == static_cast<juce::int64>(data.getSize());
 }
 
-bool isControlCharacter(juce::juce_wchar character)
+/** Unicode 15's format characters. Most show nothing of their own, and some turn the text after them
+    round, so that a name reads as another. */
+constexpr std::pair<juce::juce_wchar, juce::juce_wchar> formatCharacters[] = {
+    {0x00ad, 0x00ad},   {0x0600, 0x0605},   {0x061c, 0x061c},   {0x06dd, 0x06dd},   {0x070f, 0x070f},
+    {0x0890, 0x0891},   {0x08e2, 0x08e2},   {0x180e, 0x180e},   {0x200b, 0x200f},   {0x202a, 0x202e},
+    {0x2060, 0x2064},   {0x2066, 0x206f},   {0xfeff, 0xfeff},   {0xfff9, 0xfffb},   {0x110bd, 0x110bd},
+    {0x110cd, 0x110cd}, {0x13430, 0x1343f}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0001, 0xe0001},
+    {0xe0020, 0xe007f},
+};
+
+bool isControlOrFormatCharacter(juce::juce_wchar character)
 {
-    return character < 0x20 || (character >= 0x7f && character < 0xa0);
+    return character < 0x20 || (character >= 0x7f && character < 0xa0) ||
+           std::ranges::any_of(formatCharacters, [character](const auto& range)
+                               { return character >= range.first && character <= range.second; });
 }
 
 /** Windows reads these as devices in every folder, whatever follows the first dot. */
@@ -72,7 +85,7 @@ bool replaceFile(const juce::File& file, const juce::MemoryBlock& data)
 bool isPortableFileName(const juce::String& name)
 {
     for (const auto character : name)
-        if (isControlCharacter(character))
+        if (isControlOrFormatCharacter(character))
             return false;
 
     return name.isNotEmpty() && !name.containsAnyOf("/\\<>:\"|?*") && !isDeviceName(name);

@@ -11,7 +11,8 @@ namespace velvane
     must exist. */
 bool replaceFile(const juce::File& file, const juce::MemoryBlock& data);
 
-/** True when the name, with an extension added, is one plain file on every platform. */
+/** True when the name, with an extension added, is one plain file on every platform, and holds no control
+    or format character, which would hide or turn round what it shows. */
 bool isPortableFileName(const juce::String& name);
 
 } // namespace velvane

@@ -1,6 +1,7 @@
 #pragma once
 
-// The 64 voices. Allocation, stealing, the pedals and MIDI dispatch are juce::Synthesiser's.
+// The 64 voices. Allocation, stealing, the pedals and MIDI dispatch are juce::Synthesiser's; only the way
+// to the voice that a note steals is ours.
 
 #include "voice/EPVoice.h"
 #include "voice/VoiceRenderer.h"
@@ -18,7 +19,7 @@ public:
 class EPSynth : public juce::Synthesiser
 {
 public:
-    static constexpr int numVoices = 64;
+    static constexpr int numVoices = static_cast<int>(VoiceRenderer::maxVoices);
 
     /** Keeps both references. */
     EPSynth(const PianoModel& model, const SettingsBlock& settings);
@@ -40,6 +41,11 @@ public:
     bool isSounding() const { return sounding; }
 
 protected:
+    /** The voice that JUCE's own rule would steal, found in two passes over the voices and without the heap.
+        JUCE's empties an array, grows it again and sorts it once for every voice. */
+    juce::SynthesiserVoice* findVoiceToSteal(juce::SynthesiserSound* sound, int midiChannel,
+                                             int midiNoteNumber) const override;
+
     /** Adds the busy voices to channel 0, several at a time. */
     void renderVoices(juce::AudioBuffer<float>& output, int startSample, int numSamples) override;
     using juce::Synthesiser::renderVoices;

@@ -32,12 +32,15 @@ public:
                     float toneLevel) override;
 
     private:
-        std::array<VoiceLanes, 64 / numLanes> groups;
+        std::array<VoiceLanes, maxVoices / numLanes> groups;
     };
 
 private:
     using Voices = std::array<VoiceSound*, numLanes>;
 
+    // Each group works out a run of samples in turn. A shorter run costs more instructions (at 16, a block
+    // takes 3 to 6 % more) and a longer one misses the first-level cache more (at 64, 17 % more often);
+    // between the two, the time that a block takes hardly changes, and 32 is in the middle.
     static constexpr size_t maxRunLength = 32;
     using Run = std::array<Lanes, maxRunLength>;
 

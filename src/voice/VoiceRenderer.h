@@ -5,6 +5,7 @@
 
 #include "voice/VoiceSound.h"
 
+#include <cstddef>
 #include <memory>
 #include <span>
 
@@ -15,9 +16,12 @@ namespace velvane
 class VoiceRenderer
 {
 public:
+    /** Every voice of the synthesiser, which one render may be given all at once. */
+    static constexpr size_t maxVoices = 64;
+
     virtual ~VoiceRenderer();
 
-    /** Up to 64, in a multiple of the lanes' width: pad them with silent ones. */
+    /** Up to maxVoices, in a multiple of the lanes' width: pad them with silent ones. */
     virtual void render(std::span<VoiceSound* const> voices, std::span<float> output, size_t startSample,
                         float toneLevel) = 0;
 };

@@ -198,6 +198,45 @@ TEST_F(Presets, NoUnsafeNameAndNoFactoryBankIsWritten)
     EXPECT_EQ(current(), "Warm 0/0");
 }
 
+TEST_F(Presets, NoNameThatListsAsNothingOrTurnsItsTextRoundIsSavedYetFilesSoNamedStillServe)
+{
+    const auto text = [](const char* utf8) { return juce::String(juce::CharPointer_UTF8(utf8)); };
+    const juce::String rightToLeft = text("\xe2\x80\xae"), rightToLeftMark = text("\xe2\x80\x8f");
+
+    const std::tuple<juce::String, bool, juce::String> cases[] = {
+        {".", false, ""},
+        {"..", false, ""},
+        {"...", false, ""},
+        {"  ", false, "  "},
+        {". .", false, " "},
+        {text("\xe3\x80\x80.\xc2\xa0"), false, text("\xe3\x80\x80\xc2\xa0")}, // wide and fixed spaces
+        {"Song" + rightToLeft + "3pm.exe", false, "Song" + rightToLeft + "3pmexe"},
+        {rightToLeftMark + "Late", false, rightToLeftMark + "Late"},
+        {text("Soft\xc2\xadKeys"), false, text("Soft\xc2\xadKeys")}, // a hyphen only where it breaks
+        {"Late...", true, "Late"},
+        {" . Late", true, "  Late"},
+    };
+    for (const auto& [name, saved, listed] : cases)
+    {
+        const auto file = data.file("User Presets/" + name + ".velvanepreset");
+        EXPECT_EQ(library.savePreset(stateWithId(1), name, userBank), saved) << name;
+        EXPECT_EQ(PresetLibrary::isNameAllowed(name), saved) << name;
+        if (!saved)
+        {
+            // As an earlier version wrote it, or a file manager.
+            ASSERT_FALSE(file.exists()) << name;
+            data.write("User Presets/" + name + ".velvanepreset", presetFileOf());
+            library.rescanBank(userBank);
+        }
+
+        const auto preset = library.findPresetInfo(listed, userBank);
+        ASSERT_TRUE(preset.valid) << name;
+        EXPECT_EQ(preset.path, file.getFullPathName());
+        EXPECT_NE(library.loadPresetData(userBank, preset.presetIndex), nullptr) << name;
+        EXPECT_TRUE(library.deletePresetFile(userBank, preset.presetIndex) && !file.exists()) << name;
+    }
+}
+
 TEST_F(Presets, DeletingKeepsTrackOfTheCurrentOne)
 {
     library.select(liveBank, 1);

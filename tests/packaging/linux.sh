@@ -11,6 +11,8 @@ data=$HOME/.local/share/Mossvinde/Velvane
 
 download/install.sh
 grep -q "SIL OPEN FONT LICENSE" "$data"/Licences/Overpass* || fail "the fonts' licences are not installed"
+cmp -s "$data/Licences/GPL-3.txt" "$root/LICENSE" || fail "the licence of the code is not installed"
+cmp -s "$release/stage/Mossvinde/Velvane/Licences/GPL-3.txt" "$root/LICENSE" || fail "the stage lacks it"
 
 for plugin in .vst3/Velvane.vst3 .vst/Velvane.so; do
     render_reference "$(basename "$plugin")" reference.wav
@@ -23,3 +25,13 @@ download/install.sh
 download/install.sh --uninstall
 only_users_files_are_in "$data" || fail "uninstalling must leave the user's files, and only those"
 [[ -z $(find "$HOME/.vst3" "$HOME/.vst" -mindepth 1) ]] || fail "a plug-in is left behind"
+
+# Plug-ins that need a FreeType and a glibc that no system has: the installer names both, and fails.
+export HOME="$scratch/another user"
+newest=$(objdump -T download/Velvane.so | sed -n 's/.*(\(GLIBC_[0-9.]*\)).*/\1/p' | sort -V | tail -n 1)
+for plugin in download/Velvane.so download/Velvane.vst3/Contents/x86_64-linux/Velvane.so; do
+    perl -pi -e "s/libfreetype\.so\.6\0/libfreetype.so.9\0/g; s/\Q$newest\E\0/${newest/_2./_9.}\0/g" "$plugin"
+done
+! download/install.sh >report.txt 2>&1 || fail "the installer does not fail where a library is missing"
+grep -qx "    libfreetype.so.9" report.txt && grep -q "^    ${newest/_2./_9.} of lib" report.txt ||
+    fail "the installer does not name what is missing: $(cat report.txt)"

@@ -56,25 +56,30 @@ TEST(Allocation, NeverHappensInABlock)
     Performance(48000.0, 128).prepare(processor);
     Chaos chaos(processor, 1);
 
-    int mostVoices = 0;
+    // Every 40 blocks the whole keyboard goes down on one channel, and 20 blocks later it comes up, each time
+    // with the pedals at random: a chord struck again steals from keys that are down, held by a pedal or
+    // released. Between them, chaos.
+    constexpr int blocksPerChord = 40;
+    int mostVoices = 0, keyboardChannel = 1;
     for (int block = 0; block < 4000; ++block)
     {
         chaos.automate(3);
         if (block % 5 == 0)
             chaos.choose();
 
-        // JUCE's voice stealing does allocate, so the keyboard is let go before it comes to that.
-        constexpr int eventsPerBlock = 2;
-        const int busyVoices = countBusyVoices(processor);
-        mostVoices = std::max(mostVoices, busyVoices);
-
         juce::AudioBuffer<float> buffer(2, chaos.random.nextInt(400));
-        auto midi = busyVoices + eventsPerBlock > EPSynth::numVoices
-                        ? Chaos::letGo()
-                        : chaos.midi(eventsPerBlock, buffer.getNumSamples());
+        juce::MidiBuffer midi;
+        if (block % blocksPerChord == 0)
+            midi = chaos.keyboard(keyboardChannel = 1 + chaos.random.nextInt(Chaos::numChannels), true);
+        else if (block % blocksPerChord == blocksPerChord / 2)
+            midi = chaos.keyboard(keyboardChannel, false);
+        else
+            midi = chaos.midi(2, buffer.getNumSamples());
+
         ASSERT_EQ(countHeapCalls([&] { processor.processBlock(buffer, midi); }), 0) << "in block " << block;
+        mostVoices = std::max(mostVoices, countBusyVoices(processor));
     }
-    EXPECT_GT(mostVoices, 60);
+    EXPECT_EQ(mostVoices, EPSynth::numVoices);
 }
 
 } // namespace

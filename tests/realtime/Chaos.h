@@ -5,6 +5,8 @@
 #include "core/ElectricPianoAudioProcessor.h"
 #include "resources/EmbeddedResources.h"
 
+#include <numeric>
+
 namespace velvane::test
 {
 
@@ -19,6 +21,28 @@ public:
         juce::MidiBuffer buffer;
         for (int i = 0; i < numEvents; ++i)
             buffer.addEvent(message(), random.nextInt({-2, blockLength + 2}));
+        return buffer;
+    }
+
+    /** Every key of a piano's keyboard at once, in a random order, then the sustain and the sostenuto pedal
+        each pressed or lifted at random. There are more keys than voices, so they steal even from a silent
+        instrument, and struck again, from every note that still sounds. */
+    juce::MidiBuffer keyboard(int channel, bool keysDown)
+    {
+        std::array<int, 88> keys{};
+        std::iota(keys.begin(), keys.end(), 21);
+        for (size_t i = keys.size() - 1; i > 0; --i)
+            std::swap(keys[i], keys[static_cast<size_t>(random.nextInt(static_cast<int>(i) + 1))]);
+
+        juce::MidiBuffer buffer;
+        for (const int key : keys)
+            buffer.addEvent(keysDown ? juce::MidiMessage::noteOn(
+                                           channel, key, static_cast<juce::uint8>(1 + random.nextInt(127)))
+                                     : juce::MidiMessage::noteOff(channel, key),
+                            0);
+        for (const int pedal : {sustainPedal, sostenutoPedal})
+            buffer.addEvent(juce::MidiMessage::controllerEvent(channel, pedal, random.nextBool() ? 127 : 0),
+                            0);
         return buffer;
     }
 
@@ -64,11 +88,14 @@ public:
         }
     }
 
+    /** The channels that midi() plays on, from 1. */
+    static constexpr int numChannels = 4;
+
     juce::Random random;
 
 private:
-    static constexpr int numChannels = 4;
-    static constexpr std::array pedals{64, 66, 67};
+    static constexpr int sustainPedal = 64, sostenutoPedal = 66, softPedal = 67;
+    static constexpr std::array pedals{sustainPedal, sostenutoPedal, softPedal};
 
     int indexIn(const auto& items) { return random.nextInt(static_cast<int>(items.size())); }
 

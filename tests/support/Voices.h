@@ -19,6 +19,30 @@ private:
     using EPSynth::renderVoices;
 };
 
+/** Steals as JUCE's own code does, which EPSynth's faster way is held to. */
+class JuceStealingSynth final : public EPSynth
+{
+public:
+    using EPSynth::EPSynth;
+
+    /** What each way would steal for a note, with the voices as they stand. */
+    juce::SynthesiserVoice* juceChoice(int channel, int note) const
+    {
+        return findVoiceToSteal(getSound(0).get(), channel, note);
+    }
+    juce::SynthesiserVoice* ownChoice(int channel, int note) const
+    {
+        return EPSynth::findVoiceToSteal(getSound(0).get(), channel, note);
+    }
+
+private:
+    juce::SynthesiserVoice* findVoiceToSteal(juce::SynthesiserSound* sound, int channel,
+                                             int note) const override
+    {
+        return juce::Synthesiser::findVoiceToSteal(sound, channel, note);
+    }
+};
+
 /** A piano that uses every costly part of a voice. */
 inline PianoModel saturatingModel()
 {

@@ -11,6 +11,8 @@ namespace
 const juce::Colour fillColour{0xffb23c28};
 const juce::Colour textColour{0xffffffff};
 
+constexpr juce::juce_wchar ellipsis = 0x2026;
+
 constexpr float fontHeight = 14.0f;
 constexpr int showForMs = 8000;
 
@@ -22,9 +24,10 @@ PMNotice::PMNotice() : font(loadBrowserSemiBoldFont().withHeight(fontHeight))
     setInterceptsMouseClicks(false, false);
 }
 
-void PMNotice::show(const juce::String& newText)
+void PMNotice::show(const juce::String& newMessage, const juce::String& newFileName)
 {
-    text = newText;
+    message = newMessage;
+    fileName = newFileName;
     setVisible(true);
     repaint();
     startTimer(showForMs);
@@ -36,8 +39,29 @@ void PMNotice::hide()
     setVisible(false);
 }
 
+juce::String PMNotice::getText() const
+{
+    // The start of a file's name tells which it is, and its end what kind.
+    const auto line = [this](int kept)
+    {
+        const int length = fileName.length();
+        const auto name = kept == length
+                              ? fileName
+                              : fileName.substring(0, (kept + 1) / 2) + juce::String::charToString(ellipsis) +
+                                    fileName.substring(length - kept / 2);
+        return name.isEmpty() ? message : name + " " + message;
+    };
+
+    const auto room = static_cast<float>(getWidth() - getHeight());
+    int kept = fileName.length();
+    while (kept > 0 && font.getStringWidthFloat(line(kept)) > room)
+        --kept;
+    return line(kept);
+}
+
 void PMNotice::paint(juce::Graphics& g)
 {
+    const auto text = getText();
     const auto area = getLocalBounds().toFloat();
     const float padding = area.getHeight();
     const auto pill = area.withSizeKeepingCentre(

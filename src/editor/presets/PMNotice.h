@@ -13,9 +13,14 @@ class PMNotice final : public juce::Component, private juce::Timer
 public:
     PMNotice();
 
-    void show(const juce::String& newText);
+    /** The message, after the name of the file that it is about, if one is given. Where the line is too
+        short for both, the name gives way in its middle, so that the message always shows whole. */
+    void show(const juce::String& newMessage, const juce::String& newFileName = {});
     void hide();
-    const juce::String& getText() const { return text; }
+
+    /** As it is shown, which keeps half the line's height free at either end. */
+    juce::String getText() const;
+    const juce::Font& getFont() const { return font; }
 
     void paint(juce::Graphics& g) override;
 
@@ -23,7 +28,7 @@ private:
     void timerCallback() override { hide(); }
 
     const juce::Font font;
-    juce::String text;
+    juce::String message, fileName;
 };
 
 } // namespace velvane

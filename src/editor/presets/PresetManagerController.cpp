@@ -68,17 +68,17 @@ void PresetManagerController::importPreset()
                        bytes && applyPresetFile(*bytes, file.getFileName()))
                        view.backgroundPlateClicked();
                    else
-                       view.closeAndReport(file.getFileName() + " could not be imported.");
+                       view.closeAndReport("could not be imported.", file.getFileName());
                });
 }
 
 void PresetManagerController::exportPreset()
 {
     chooseFile("Export Preset", Browser::saveMode | Browser::warnAboutOverwriting,
-               [this, bytes = writePresetFile(provider.getPresetData())](const juce::File& file)
+               [this, bytes = writePresetFile(provider.getPresetData())](const juce::File& chosen)
                {
-                   if (!replaceFile(withPresetExtension(file), bytes))
-                       view.reportFailure("The preset could not be exported.");
+                   if (const auto file = withPresetExtension(chosen); !replaceFile(file, bytes))
+                       view.reportFailure("could not be exported.", file.getFileName());
                });
 }
 

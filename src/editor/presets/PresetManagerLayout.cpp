@@ -17,7 +17,7 @@ constexpr const char* frameImageNames[3][3] = {{"frame_top_left", "frame_top", "
                                                {"frame_left", "frame_centre", "frame_right"},
                                                {"frame_bottom_left", "frame_bottom", "frame_bottom_right"}};
 
-constexpr int noticeHeight = 26, noticeGap = 4;
+constexpr int noticeHeight = 26, noticeGap = 4, noticeInset = 30;
 constexpr int frameCorner = 16;
 constexpr int frameShadow = 11;
 constexpr int subPanelInset = 13;
@@ -45,7 +45,7 @@ struct Layout
     const Area presetWell{presetX, 70, presetShare - 24, listHeight};
     const Area bankScroller{bankX, 71, bankShare + 8, listHeight};
     const Area presetScroller{presetX, 71, presetShare - 26, listHeight};
-    const Area notice{30, h - 56, w - 60, noticeHeight};
+    const Area notice{noticeInset, h - 56, w - 2 * noticeInset, noticeHeight};
 };
 
 juce::Rectangle<int> truncated(juce::Rectangle<float> area)
@@ -91,8 +91,10 @@ void PresetManagerView::resized()
 
 juce::Rectangle<int> PresetManagerView::noticeBelowBar() const
 {
+    // As wide as in the open browser, so that a file's name shows as much there as here.
     const auto bar = revealButton.getBounds();
-    return bar.withY(bar.getBottom() + noticeGap).withHeight(noticeHeight);
+    return bar.withSizeKeepingCentre(getWidth() - 2 * noticeInset, noticeHeight)
+        .withY(bar.getBottom() + noticeGap);
 }
 
 void PresetManagerView::paint(juce::Graphics& g)

@@ -1,7 +1,5 @@
 #include "editor/presets/PresetManagerView.h"
 
-#include "files/SafeFiles.h"
-
 namespace velvane
 {
 
@@ -78,19 +76,19 @@ void PresetManagerView::refreshCurrentPreset()
     presetList.setSelectedIndex(-1);
 }
 
-void PresetManagerView::reportFailure(const juce::String& message)
+void PresetManagerView::reportFailure(const juce::String& message, const juce::String& fileName)
 {
     if (getParentComponent() == nullptr)
         revealButtonClicked();
-    notice.show(message);
+    notice.show(message, fileName);
 }
 
-void PresetManagerView::closeAndReport(const juce::String& message)
+void PresetManagerView::closeAndReport(const juce::String& message, const juce::String& fileName)
 {
     backgroundPlateClicked();
     host.addChildComponent(notice);
     notice.setBounds(noticeBelowBar());
-    notice.show(message);
+    notice.show(message, fileName);
 }
 
 std::vector<PresetInfo> PresetManagerView::presetsOf(int bankIndex) const
@@ -235,7 +233,7 @@ void PresetManagerView::exportClicked()
 
 bool PresetManagerView::isPresetNameAllowed(const juce::String& name) const
 {
-    return isPortableFileName(name);
+    return PresetLibrary::isNameAllowed(name);
 }
 
 bool PresetManagerView::presetNameExists(int bankIndex, const juce::String& name) const

@@ -77,11 +77,12 @@ public:
 
     void setCurrentPreset(const PresetInfo& record) { revealButton.setPreset(record); }
 
-    /** Opens the browser if it has been closed meanwhile, so that the message is seen. */
-    void reportFailure(const juce::String& message);
+    /** Opens the browser if it has been closed meanwhile, so that the message is seen. It follows the name
+        of the file that it is about, if one is given. */
+    void reportFailure(const juce::String& message, const juce::String& fileName = {});
 
     /** Closes the browser, and shows the message below the preset bar until the browser opens again. */
-    void closeAndReport(const juce::String& message);
+    void closeAndReport(const juce::String& message, const juce::String& fileName);
 
     /** Closes the browser; harmless when it is closed. */
     void backgroundPlateClicked() override;

@@ -12,6 +12,7 @@ constexpr float longestPreDelaySeconds = 0.31f;
 constexpr float deepestModulationSeconds = 0.015f;
 constexpr float shortestDecaySeconds = 0.001f;
 
+// The reverb's own -3 dB, in its mix of early and late sound: not the layout mixers' equalPowerGain.
 constexpr float minus3Db = 0.707f;
 constexpr float outputGain = 1.1f;
 

@@ -123,6 +123,16 @@ std::string PresetBrowser::notice() const
     return {};
 }
 
+bool PresetBrowser::noticeFits() const
+{
+    for (const auto* line : findAll<PMNotice>(*window))
+        if (line->isVisible())
+            return line->getFont().getStringWidthFloat(line->getText()) +
+                       static_cast<float>(line->getHeight()) <=
+                   static_cast<float>(line->getWidth());
+    return false;
+}
+
 PMSimpleButton* PresetBrowser::button(const juce::String& name, juce::Component* within) const
 {
     PMSimpleButton* frontmost = nullptr;

@@ -46,8 +46,11 @@ protected:
     PMScrollableList& scroller(PMList::Kind kind) const;
     PMList::Item& row(const juce::String& name) const;
 
-    /** The failure that is on show, if any. */
+    /** The failure that is on show, if any, as it is shown. */
     std::string notice() const;
+
+    /** Whether that fits its line, with half the line's height to spare at either end. */
+    bool noticeFits() const;
 
     /** The frontmost visible button of that name, or null. */
     PMSimpleButton* button(const juce::String& name, juce::Component* within = nullptr) const;

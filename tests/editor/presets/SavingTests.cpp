@@ -12,7 +12,7 @@ namespace
 {
 
 constexpr const char* saveFailed = "The preset could not be saved.";
-constexpr const char* exportFailed = "The preset could not be exported.";
+constexpr const char* exportFailed = "Sound.velvanepreset could not be exported.";
 
 /** Permissions do not stop root, but a folder with something in it stops anyone. */
 void block(const juce::File& file)
@@ -94,7 +94,14 @@ TEST_F(PresetBrowser, OffersToOverwriteWheneverANameIsTakenAndNothingForARefused
         {"W", "nothing"},
         {juce::CharPointer_UTF8("\xc3\xa9"), "nothing"},
         {"../Warm", "nothing"},
-        {"NUL", "nothing"}};
+        {"NUL", "nothing"},
+        {"..", "nothing"},
+        {"...", "nothing"},
+        {"  ", "nothing"},
+        {". .", "nothing"},
+        {juce::CharPointer_UTF8("\xe2\x80\xaeSong"), "nothing"},
+        {juce::CharPointer_UTF8("\xe2\x80\x8fLate"), "nothing"},
+        {"Late...", "save"}};
     for (const auto& [name, expected] : offers)
     {
         typeName(name);
@@ -316,6 +323,32 @@ TEST_F(PresetBrowserWithDialogs, ImportingWhatIsNoPresetChangesNothingAndSaysSo)
 
         openBrowser();
         EXPECT_EQ(notice(), "");
+    }
+}
+
+TEST_F(PresetBrowserWithDialogs, ANoticeShortensAFilesNameInItsMiddleAndSaysAllTheRest)
+{
+    const juce::String name = "A preset that a friend sent, renamed twice over.velvanepreset";
+    const auto obstacle = data.writeText("Out", "a file where the folder belongs");
+    openWindow();
+    openBrowser();
+
+    // The one shows within the browser, the other below the preset bar once the browser has closed.
+    const std::tuple<const char*, juce::File, juce::String> failures[] = {
+        {"Export", data.file("Out/" + name), " could not be exported."},
+        {"Import", data.writeText(name, "Hello"), " could not be imported."},
+    };
+    for (const auto& [button, file, message] : failures)
+    {
+        press(button);
+        choose(file);
+        const juce::String shown = notice();
+        const auto ellipsis = shown.indexOfChar(0x2026);
+        ASSERT_GT(ellipsis, 0) << shown;
+        EXPECT_TRUE(name.startsWith(shown.substring(0, ellipsis)));
+        EXPECT_TRUE(shown.endsWith(message));
+        EXPECT_TRUE(name.endsWith(shown.substring(ellipsis + 1).dropLastCharacters(message.length())));
+        EXPECT_TRUE(noticeFits()) << shown;
     }
 }
 
