@@ -204,11 +204,7 @@ void wakingAfterSilence(benchmark::State& state)
     key.addEvent(juce::MidiMessage::noteOn(1, 60, 0.8f), 0);
     letGo.addEvent(juce::MidiMessage::noteOff(1, 60), 0);
     const auto timeBlock = [&](juce::MidiBuffer& midi)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        instrument.processor.processBlock(instrument.buffer, midi);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
+    { return secondsOf([&] { instrument.processor.processBlock(instrument.buffer, midi); }); };
     const auto playFor = [&](double seconds)
     {
         for (auto block = static_cast<int64_t>(seconds * sampleRate / blockSize); block > 0; --block)
