@@ -66,21 +66,6 @@ public:
         return snapshotOf(window.getWindowHandle()).getPixelAt(pixel.x, pixel.y);
     }
 
-    /** Whether a text box near the place has its text selected, as it has once it is open for typing: the
-        selection is the only blue in the window's light panels. */
-    bool showsASelectionAt(Place place)
-    {
-        const auto picture = snapshotOf(window.getWindowHandle());
-        for (int across = -12; across <= 12; ++across)
-        {
-            const auto pixel = zoomed(place + Place(across, 0));
-            const auto colour = picture.getPixelAt(pixel.x, pixel.y);
-            if (colour.getFloatBlue() > colour.getFloatRed() + 0.1f)
-                return true;
-        }
-        return false;
-    }
-
     void click(Place place) { xdotool(moveTo(place) + " click 1"); }
 
     /** They open a moment after the click: a click on them before then would fall on the window. */
@@ -189,12 +174,6 @@ TEST_P(RealWindow, TheTuningBoxTakesATypedFrequency)
     const auto plugin = load();
     LiveWindow window(*plugin);
     window.openSettings();
-
-    // The box's editor takes longer to open the first time than a key press does to arrive, so it is
-    // opened and closed once before anything is typed.
-    window.click(tuningBox);
-    ASSERT_TRUE(eventually([&] { return window.showsASelectionAt(tuningBox); }));
-    window.press("Escape");
 
     const auto tuning = [&] { return stateOf(*plugin).settings.masterTuning; };
     const auto enter = [&](const juce::String& text, const juce::String& key)

@@ -39,6 +39,22 @@ PluginWindow::PluginWindow(HostedPlugin& plugin)
     setVisible(true);
 }
 
+int PluginWindow::getDesktopWindowStyleFlags() const
+{
+    auto flags = juce::DocumentWindow::getDesktopWindowStyleFlags();
+#if JUCE_LINUX
+    // On X11 the window manager offers this window the keyboard at every click, stamped with the click's
+    // time, and JUCE would answer by focusing a window of the host's own. The plug-in's window takes the
+    // keyboard at the same click, stamped with the time it does so. When that falls within the click's
+    // millisecond, the host's answer, though later, still counts, and a text box that the plug-in has just
+    // opened closes before the first key. With this flag JUCE leaves the offer unanswered, and no longer
+    // raises the window itself when it shows, which the window manager does for a new window anyway. The
+    // window manager still focuses the window at a click, and the plug-in takes the keyboard from there.
+    flags |= juce::ComponentPeer::windowIgnoresKeyPresses;
+#endif
+    return flags;
+}
+
 juce::Image PluginWindow::takeScreenshot()
 {
     for (int turn = 0; turn < turnsForPainting; ++turn)

@@ -22,6 +22,7 @@ public:
 
 private:
     void closeButtonPressed() override { juce::NullCheckedInvocation::invoke(onClose); }
+    int getDesktopWindowStyleFlags() const override;
 };
 
 } // namespace velvane
