@@ -24,6 +24,7 @@ public:
     /** Also ends every glide at its target. */
     void clear();
 
+    /** Ends every glide at its target, and leaves what the filter holds as it is. */
     void endGlides();
 
     bool holdsNothing() const { return filter.holdsNothing(); }
