@@ -26,6 +26,15 @@ bool listsVisibly(const juce::String& name)
     return !PresetLibrary::makeValidPresetName(withExtension(name), true).containsOnly(invisible);
 }
 
+/** Every file system that the plug-in runs on takes names of up to 255 bytes, and NTFS's 255 UTF-16 units
+    are never fewer. */
+constexpr size_t maxFileNameBytes = 255;
+
+bool fitsFileSystem(const juce::String& fileName)
+{
+    return fileName.getNumBytesAsUTF8() <= maxFileNameBytes;
+}
+
 juce::String fileNameOf(const juce::String& fullPath)
 {
     return juce::File(fullPath).getFileName();
@@ -269,7 +278,7 @@ bool PresetLibrary::savePreset(const juce::MemoryBlock& state, const juce::Strin
 
 bool PresetLibrary::isNameAllowed(const juce::String& name)
 {
-    return isPortableFileName(name) && listsVisibly(name);
+    return isPortableFileName(name) && listsVisibly(name) && fitsFileSystem(withExtension(name));
 }
 
 bool PresetLibrary::overwritePreset(const juce::MemoryBlock& state, int bankIndex, int presetIndex)

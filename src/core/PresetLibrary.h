@@ -77,8 +77,9 @@ public:
         must pass isNameAllowed(). Refuses a bank that is not writable. */
     bool savePreset(const juce::MemoryBlock& state, const juce::String& name, int bankIndex);
 
-    /** Whether a new file may take the name: one that isPortableFileName() takes, and that lists with a
-        character that shows. Files already named otherwise are listed, loaded and deleted all the same. */
+    /** Whether a new file may take the name: one that isPortableFileName() takes, that lists with a
+        character that shows, and whose file's name, extension and all, is short enough for every file
+        system. Files already named otherwise are listed, loaded and deleted all the same. */
     static bool isNameAllowed(const juce::String& name);
 
     /** Saves over a listed preset's own file, whose name may differ from the one shown. */

@@ -237,6 +237,31 @@ TEST_F(Presets, NoNameThatListsAsNothingOrTurnsItsTextRoundIsSavedYetFilesSoName
     }
 }
 
+TEST_F(Presets, NoNameIsSavedWhoseFileNameIsLongerThanAFileSystemTakes)
+{
+    // With ".velvanepreset", 241 bytes of name fill the 255 of a file name. A Greek letter is two bytes
+    // in UTF-8, most CJK characters are three, and an emoji is four.
+    const auto repeated = [](const char* utf8, int times)
+    { return juce::String::repeatedString(juce::CharPointer_UTF8(utf8), times); };
+
+    const std::tuple<juce::String, bool> cases[] = {
+        {repeated("a", 241), true},
+        {repeated("a", 242), false},
+        {repeated("\xce\xb1", 120) + "a", true},
+        {repeated("\xce\xb1", 121), false},
+        {repeated("\xe9\x9f\xb3", 80) + "a", true},
+        {repeated("\xe9\x9f\xb3", 81), false},
+        {repeated("\xf0\x9f\x8e\xb9", 60) + "a", true},
+        {repeated("\xf0\x9f\x8e\xb9", 61), false},
+    };
+    for (const auto& [name, saved] : cases)
+    {
+        EXPECT_EQ(PresetLibrary::isNameAllowed(name), saved) << name.getNumBytesAsUTF8();
+        EXPECT_EQ(library.savePreset(stateWithId(1), name, userBank), saved) << name.getNumBytesAsUTF8();
+        EXPECT_EQ(library.findPresetInfo(name, userBank).valid, saved) << name.getNumBytesAsUTF8();
+    }
+}
+
 TEST_F(Presets, DeletingKeepsTrackOfTheCurrentOne)
 {
     library.select(liveBank, 1);
