@@ -1,6 +1,7 @@
 // A small stand-in for a DAW, for trying and testing the built plug-ins.
 
 #include "core/PresetFile.h"
+#include "files/Utf8.h"
 #include "host/LivePlayer.h"
 #include "host/PluginWindow.h"
 #include "host/Render.h"
@@ -128,6 +129,23 @@ void play(const ArgumentList& args)
     showUntilClosed(*plugin);
 }
 
+/** JUCE reads a char* as Latin-1, where Linux hands a program its arguments in UTF-8. A path that is not
+    UTF-8 cannot be opened through JUCE either way, and is shown as JUCE reads it. */
+ArgumentList argumentsOf(int argc, char** argv)
+{
+#if JUCE_WINDOWS
+    return {argc, argv};
+#else
+    const auto text = [](const char* argument)
+    { return textFromUtf8(bytesOf(argument, static_cast<int>(std::strlen(argument)))).value_or(argument); };
+
+    juce::StringArray arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.add(text(argv[i]));
+    return {text(argv[0]), arguments};
+#endif
+}
+
 } // namespace
 } // namespace velvane
 
@@ -153,5 +171,5 @@ int main(int argc, char** argv)
                      "Plays live, with the window and every MIDI input; --silent needs no audio device",
                      {},
                      velvane::play});
-    return host.findAndRunCommand(argc, argv);
+    return host.findAndRunCommand(velvane::argumentsOf(argc, argv));
 }
