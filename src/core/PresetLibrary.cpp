@@ -4,6 +4,9 @@
 #include "files/Product.h"
 #include "files/SafeFiles.h"
 
+#include <ranges>
+#include <span>
+
 namespace velvane
 {
 namespace
@@ -79,8 +82,10 @@ void PresetLibrary::rescan()
     const std::scoped_lock lock(mutex);
 
     banks.clear();
+    ++listingCount;
     current = {};
     current.name = "missing preset";
+    vacancy.reset();
 
     juce::String root;
     if (folders.findFactoryFile(factoryFolderName, root))
@@ -93,6 +98,28 @@ void PresetLibrary::rescan()
                     userFolderName + "/" + fileNameOf(path));
 
     addBank(true, userFolderName, userFolderName);
+}
+
+void PresetLibrary::relist()
+{
+    const std::scoped_lock lock(mutex);
+
+    const auto before = current;
+    const auto bankName = before.valid ? bankAt(before.bankIndex)->name : juce::String();
+    const auto place = before.valid ? placeOf(before) : vacancy;
+
+    rescan();
+    if (before.valid && selectByName(bankName, before.name))
+        return;
+
+    current.name = before.name;
+    vacancy = place;
+}
+
+int PresetLibrary::getListingCount() const
+{
+    const std::scoped_lock lock(mutex);
+    return listingCount;
 }
 
 void PresetLibrary::addBank(bool writable, const juce::String& name, const juce::String& folder)
@@ -130,7 +157,7 @@ bool PresetLibrary::rescanBank(int bankIndex)
         else if (const auto* sameName = findNamed(bank, current.name))
             current = *sameName;
         else
-            current.valid = false;
+            leavePlace(current);
     }
     return true;
 }
@@ -148,6 +175,32 @@ juce::String PresetLibrary::listedName(const PresetBank& bank, const juce::Strin
     // their preset by it.
     const bool isUsersOwnFolder = bank.writable && bank.folder == userFolderName;
     return makeValidPresetName(fileName, isUsersOwnFolder);
+}
+
+void PresetLibrary::makeCurrent(const PresetInfo& preset)
+{
+    current = preset;
+    vacancy.reset();
+}
+
+PresetLibrary::Place PresetLibrary::placeOf(const PresetInfo& preset) const
+{
+    const auto& bank = *bankAt(preset.bankIndex);
+    return {bank.writable, bank.folder, preset.path};
+}
+
+void PresetLibrary::leavePlace(const PresetInfo& preset)
+{
+    vacancy = placeOf(preset);
+    current.valid = false;
+}
+
+const PresetBank* PresetLibrary::bankOf(const Place& place) const
+{
+    const auto found =
+        std::ranges::find_if(banks, [&](const PresetBank& bank)
+                             { return bank.writable == place.writable && bank.folder == place.folder; });
+    return found != banks.end() ? &*found : nullptr;
 }
 
 const PresetBank* PresetLibrary::bankAt(int bankIndex) const
@@ -177,9 +230,14 @@ PresetInfo PresetLibrary::findPresetInfo(const juce::String& name, int bankIndex
 
 juce::String PresetLibrary::presetName(int bankIndex, int presetIndex) const
 {
+    return getPreset(bankIndex, presetIndex).name;
+}
+
+PresetInfo PresetLibrary::getPreset(int bankIndex, int presetIndex) const
+{
     const std::scoped_lock lock(mutex);
     const auto* preset = presetAt(bankIndex, presetIndex);
-    return preset != nullptr ? preset->name : juce::String();
+    return preset != nullptr ? *preset : PresetInfo();
 }
 
 PresetInfo PresetLibrary::getCurrentPreset() const
@@ -192,12 +250,82 @@ bool PresetLibrary::canGoNext() const
 {
     const std::scoped_lock lock(mutex);
     if (!current.valid)
-        return false;
+        return nextPosition().has_value();
 
     const auto& lastBank = banks.back();
     const bool onlyAnEmptyBankFollows = current.bankIndex + 1 == lastBank.index && lastBank.presets.empty();
     return presetAt(current.bankIndex, current.presetIndex + 1) != nullptr ||
            (current.bankIndex < lastBank.index && !onlyAnEmptyBankFollows);
+}
+
+bool PresetLibrary::canGoPrevious() const
+{
+    const std::scoped_lock lock(mutex);
+    if (!current.valid)
+        return previousPosition().has_value();
+
+    return current.bankIndex > 0 || current.presetIndex > 0;
+}
+
+std::optional<PresetPosition> PresetLibrary::nextPosition() const
+{
+    const std::scoped_lock lock(mutex);
+    if (current.valid)
+    {
+        if (presetAt(current.bankIndex, current.presetIndex + 1) != nullptr)
+            return PresetPosition{current.bankIndex, current.presetIndex + 1};
+        return PresetPosition{current.bankIndex + 1, 0};
+    }
+
+    const auto* bank = vacancy ? bankOf(*vacancy) : nullptr;
+    if (bank == nullptr)
+        return std::nullopt;
+
+    const auto& presets = bank->presets;
+    if (const auto after = std::ranges::upper_bound(presets, vacancy->path, {}, &PresetInfo::path);
+        after != presets.end())
+        return PresetPosition{bank->index, after->presetIndex};
+
+    for (const auto& later : std::span(banks).subspan(static_cast<size_t>(bank->index) + 1))
+        if (!later.presets.empty())
+            return PresetPosition{later.index, 0};
+    return std::nullopt;
+}
+
+std::optional<PresetPosition> PresetLibrary::previousPosition() const
+{
+    const std::scoped_lock lock(mutex);
+    if (current.valid)
+    {
+        if (current.presetIndex > 0)
+            return PresetPosition{current.bankIndex, current.presetIndex - 1};
+        if (const auto* earlier = bankAt(current.bankIndex - 1))
+            return PresetPosition{earlier->index, static_cast<int>(earlier->presets.size()) - 1};
+        return std::nullopt;
+    }
+
+    const auto* bank = vacancy ? bankOf(*vacancy) : nullptr;
+    if (bank == nullptr)
+        return std::nullopt;
+
+    const auto& presets = bank->presets;
+    if (const auto before = std::ranges::lower_bound(presets, vacancy->path, {}, &PresetInfo::path);
+        before != presets.begin())
+        return PresetPosition{bank->index, std::prev(before)->presetIndex};
+
+    for (const auto& earlier : std::span(banks).first(static_cast<size_t>(bank->index)) | std::views::reverse)
+        if (!earlier.presets.empty())
+            return PresetPosition{earlier.index, static_cast<int>(earlier.presets.size()) - 1};
+    return std::nullopt;
+}
+
+std::optional<PresetPosition> PresetLibrary::positionOf(const juce::String& path) const
+{
+    const std::scoped_lock lock(mutex);
+    for (const auto& bank : banks)
+        if (const auto* preset = findFile(bank, path))
+            return PresetPosition{bank.index, preset->presetIndex};
+    return std::nullopt;
 }
 
 std::optional<PresetHashes> PresetLibrary::getCurrentHashes() const
@@ -214,7 +342,7 @@ bool PresetLibrary::select(int bankIndex, int presetIndex)
     const std::scoped_lock lock(mutex);
     const auto* preset = presetAt(bankIndex, presetIndex);
     if (preset != nullptr)
-        current = *preset;
+        makeCurrent(*preset);
     return preset != nullptr;
 }
 
@@ -227,6 +355,7 @@ bool PresetLibrary::selectFirst(Matches matches)
                 return select(bank.index, preset.presetIndex);
 
     current.valid = false;
+    vacancy.reset();
     return false;
 }
 
@@ -250,6 +379,7 @@ void PresetLibrary::setCurrentName(const juce::String& name)
     const std::scoped_lock lock(mutex);
     current.valid = false;
     current.name = makeValidPresetName(name, true);
+    vacancy.reset();
 }
 
 std::unique_ptr<juce::MemoryBlock> PresetLibrary::loadPresetData(int bankIndex, int presetIndex) const
@@ -310,7 +440,7 @@ bool PresetLibrary::writePreset(const juce::MemoryBlock& state, const juce::Stri
 
     rescanBank(bankIndex);
     if (const auto* written = findFile(*bank, folders.userRoot.getChildFile(bank->folder + "/" + fileName)))
-        current = *written;
+        makeCurrent(*written);
     return true;
 }
 
@@ -330,8 +460,8 @@ bool PresetLibrary::deletePresetFile(int bankIndex, int presetIndex)
         return false;
 
     // Even a file that stays is no longer the preset the user chose to keep.
-    if (current.bankIndex == bankIndex && current.presetIndex == presetIndex)
-        current.valid = false;
+    if (current.valid && current.bankIndex == bankIndex && current.presetIndex == presetIndex)
+        leavePlace(current);
 
     if (!juce::File(preset->path).deleteFile())
         return false;
