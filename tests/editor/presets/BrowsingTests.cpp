@@ -1,4 +1,5 @@
 #include "editor/presets/BrowserFixture.h"
+#include "support/BuildFiles.h"
 #include "support/Components.h"
 #include "support/Mouse.h"
 #include "support/Pictures.h"
@@ -300,6 +301,35 @@ TEST_F(PresetBrowser, ARestoredProjectFindsAPresetSavedSinceTheListWasMade)
     EXPECT_TRUE(bar().getPreset().valid);
     press("Previous");
     EXPECT_EQ(barText(), "Slow");
+}
+
+TEST_F(PresetBrowser, ShowsNamesInEveryScriptThatTheSystemHasAFaceFor)
+{
+    // Greek, and as many characters that no face has, which are drawn as boxes alike. The bar has the font
+    // of the window's art, and the lists have the browser's own.
+    const juce::String greek(juce::CharPointer_UTF8("\xce\x92\xce\xb1\xce\xb8\xcf\x8d"));
+    const juce::String privateUse(juce::CharPointer_UTF8("\xee\x80\x80\xee\x80\x81\xee\x80\x82\xee\x80\x83"));
+    addPreset("User Presets/" + greek, 0.5f);
+    addPreset("User Presets/" + privateUse, 0.625f);
+    juce::MemoryBlock art;
+    ASSERT_TRUE(factoryData().getChildFile("appdata/Assets.mva").loadFileAsData(art));
+    data.write("appdata/Assets.mva", art);
+    openWindow();
+    openBrowser();
+    clickOn(row("User Presets"));
+    EXPECT_FALSE(haveSamePixels(snapshotOf(row(greek)), snapshotOf(row(privateUse))));
+
+    std::vector<juce::Image> bars; // between the arrows, one of which leads nowhere from the last preset
+    for (const auto& name : {greek, privateUse})
+    {
+        if (view() == nullptr)
+            openBrowser();
+        clickOn(row(name));
+        ASSERT_EQ(barText(), name.toStdString());
+        bars.push_back(
+            snapshotOf(bar()).getClippedImage(bar().getLocalBounds().reduced(bar().getHeight(), 0)));
+    }
+    EXPECT_FALSE(haveSamePixels(bars[0], bars[1]));
 }
 
 /** Nothing in the plug-in sends messages, so these tests hold a controller of their own. */
