@@ -98,7 +98,9 @@ private:
     {
         if (system == nullptr)
         {
-            const bool bold = own->getStyle().containsIgnoreCase("bold");
+            // A system's bold is as heavy as ours, and its regular nearer to our semi-bold than its bold is.
+            const auto style = own->getStyle();
+            const bool bold = style.containsIgnoreCase("bold") && !style.containsIgnoreCase("semi");
             system = juce::Font(juce::Font::getDefaultSansSerifFontName(), bold ? "Bold" : "Regular", 1.0f)
                          .getTypefacePtr();
         }
