@@ -195,11 +195,11 @@ void PresetLibrary::leavePlace(const PresetInfo& preset)
     current.valid = false;
 }
 
-const PresetBank* PresetLibrary::bankOf(const Place& place) const
+const PresetBank* PresetLibrary::vacantBank() const
 {
-    const auto found =
-        std::ranges::find_if(banks, [&](const PresetBank& bank)
-                             { return bank.writable == place.writable && bank.folder == place.folder; });
+    const auto found = std::ranges::find_if(
+        banks, [this](const PresetBank& bank)
+        { return vacancy && bank.writable == vacancy->writable && bank.folder == vacancy->folder; });
     return found != banks.end() ? &*found : nullptr;
 }
 
@@ -277,7 +277,7 @@ std::optional<PresetPosition> PresetLibrary::nextPosition() const
         return PresetPosition{current.bankIndex + 1, 0};
     }
 
-    const auto* bank = vacancy ? bankOf(*vacancy) : nullptr;
+    const auto* bank = vacantBank();
     if (bank == nullptr)
         return std::nullopt;
 
@@ -304,7 +304,7 @@ std::optional<PresetPosition> PresetLibrary::previousPosition() const
         return std::nullopt;
     }
 
-    const auto* bank = vacancy ? bankOf(*vacancy) : nullptr;
+    const auto* bank = vacantBank();
     if (bank == nullptr)
         return std::nullopt;
 

@@ -129,10 +129,13 @@ private:
         juce::String folder, path;
     };
 
+    /** These keep a place for as long as the current preset is not valid, and forget it otherwise. */
     void makeCurrent(const PresetInfo& preset);
     Place placeOf(const PresetInfo& preset) const;
     void leavePlace(const PresetInfo& preset);
-    const PresetBank* bankOf(const Place& place) const;
+
+    /** Where the place is kept, if the bank is still listed. */
+    const PresetBank* vacantBank() const;
 
     void addBank(bool writable, const juce::String& name, const juce::String& folder);
     bool findFolder(const PresetBank& bank, juce::String& fullPath) const;
