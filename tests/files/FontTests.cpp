@@ -27,7 +27,8 @@ public:
         };
         put(0x00010000, 4); // TrueType outlines
         put(1, 2);
-        put(0, 6);
+        for (int searchHints = 0; searchHints < 3; ++searchHints)
+            put(0, 2);
         put(fourCharacterCode("cmap"), 4);
         put(0, 4);
         put(28, 4);
