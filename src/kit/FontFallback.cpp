@@ -60,7 +60,7 @@ public:
     juce::EdgeTable* getEdgeTableForGlyph(int glyph, const juce::AffineTransform& transform,
                                           float height) override
     {
-        // Each face hints its own glyphs, so that the font's look exactly as they would alone.
+        // Each face hints its own glyphs, so that the font's own look exactly as they would without it.
         return faceOf(glyph).getEdgeTableForGlyph(glyph & ~systemGlyph, transform, height);
     }
 
@@ -98,7 +98,7 @@ private:
     {
         if (system == nullptr)
         {
-            // A system's bold is as heavy as ours, and its regular nearer to our semi-bold than its bold is.
+            // Our semi-bold takes the system's regular face, as the system's bold is far heavier than it.
             const auto style = own->getStyle();
             const bool bold = style.containsIgnoreCase("bold") && !style.containsIgnoreCase("semi");
             system = juce::Font(juce::Font::getDefaultSansSerifFontName(), bold ? "Bold" : "Regular", 1.0f)
