@@ -4,8 +4,7 @@
 #include "files/Product.h"
 #include "files/SafeFiles.h"
 
-#include <ranges>
-#include <span>
+#include <algorithm>
 
 namespace velvane
 {
@@ -286,9 +285,9 @@ std::optional<PresetPosition> PresetLibrary::nextPosition() const
         after != presets.end())
         return PresetPosition{bank->index, after->presetIndex};
 
-    for (const auto& later : std::span(banks).subspan(static_cast<size_t>(bank->index) + 1))
-        if (!later.presets.empty())
-            return PresetPosition{later.index, 0};
+    for (auto later = banks.begin() + bank->index + 1; later != banks.end(); ++later)
+        if (!later->presets.empty())
+            return PresetPosition{later->index, 0};
     return std::nullopt;
 }
 
@@ -313,9 +312,9 @@ std::optional<PresetPosition> PresetLibrary::previousPosition() const
         before != presets.begin())
         return PresetPosition{bank->index, std::prev(before)->presetIndex};
 
-    for (const auto& earlier : std::span(banks).first(static_cast<size_t>(bank->index)) | std::views::reverse)
-        if (!earlier.presets.empty())
-            return PresetPosition{earlier.index, static_cast<int>(earlier.presets.size()) - 1};
+    for (auto earlier = banks.rbegin() + std::ssize(banks) - bank->index; earlier != banks.rend(); ++earlier)
+        if (!earlier->presets.empty())
+            return PresetPosition{earlier->index, static_cast<int>(earlier->presets.size()) - 1};
     return std::nullopt;
 }
 
