@@ -6,6 +6,12 @@
 #include "host/PluginWindow.h"
 #include "host/Render.h"
 
+#if JUCE_WINDOWS
+#include <windows.h>
+
+#include <shellapi.h> // after windows.h, which it needs
+#endif
+
 namespace velvane
 {
 namespace
@@ -129,12 +135,20 @@ void play(const ArgumentList& args)
     showUntilClosed(*plugin);
 }
 
-/** JUCE reads a char* as Latin-1, where Linux hands a program its arguments in UTF-8. A path that is not
-    UTF-8 cannot be opened through JUCE either way, and is shown as JUCE reads it. */
+/** JUCE reads a char* as Latin-1. Linux hands a program its arguments in UTF-8, and Windows in a code page
+    that may lack the letters of a path, and in full only as wide characters. A path that is not UTF-8 cannot
+    be opened through JUCE on Linux either way, and is shown as JUCE reads it. */
 ArgumentList argumentsOf(int argc, char** argv)
 {
 #if JUCE_WINDOWS
-    return {argc, argv};
+    int count = 0;
+    auto** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr)
+        return {argc, argv};
+
+    const juce::StringArray arguments(wide, count);
+    LocalFree(wide);
+    return {arguments[0], juce::StringArray(arguments.begin() + 1, count - 1)};
 #else
     const auto text = [](const char* argument)
     { return textFromUtf8(bytesOf(argument, static_cast<int>(std::strlen(argument)))).value_or(argument); };
