@@ -4,6 +4,8 @@
 #include "files/Product.h"
 #include "files/SafeFiles.h"
 
+#include <algorithm>
+
 namespace velvane
 {
 namespace
@@ -24,6 +26,15 @@ bool listsVisibly(const juce::String& name)
     static const juce::String invisible{juce::CharPointer_UTF32(whiteSpace)};
 
     return !PresetLibrary::makeValidPresetName(withExtension(name), true).containsOnly(invisible);
+}
+
+/** Every file system that the plug-in runs on takes names of up to 255 bytes, and NTFS's 255 UTF-16 units
+    are never fewer. */
+constexpr size_t maxFileNameBytes = 255;
+
+bool fitsFileSystem(const juce::String& fileName)
+{
+    return fileName.getNumBytesAsUTF8() <= maxFileNameBytes;
 }
 
 juce::String fileNameOf(const juce::String& fullPath)
@@ -70,8 +81,10 @@ void PresetLibrary::rescan()
     const std::scoped_lock lock(mutex);
 
     banks.clear();
+    ++listingCount;
     current = {};
     current.name = "missing preset";
+    vacancy.reset();
 
     juce::String root;
     if (folders.findFactoryFile(factoryFolderName, root))
@@ -84,6 +97,28 @@ void PresetLibrary::rescan()
                     userFolderName + "/" + fileNameOf(path));
 
     addBank(true, userFolderName, userFolderName);
+}
+
+void PresetLibrary::relist()
+{
+    const std::scoped_lock lock(mutex);
+
+    const auto before = current;
+    const auto bankName = before.valid ? bankAt(before.bankIndex)->name : juce::String();
+    const auto place = before.valid ? placeOf(before) : vacancy;
+
+    rescan();
+    if (before.valid && selectByName(bankName, before.name))
+        return;
+
+    current.name = before.name;
+    vacancy = place;
+}
+
+int PresetLibrary::getListingCount() const
+{
+    const std::scoped_lock lock(mutex);
+    return listingCount;
 }
 
 void PresetLibrary::addBank(bool writable, const juce::String& name, const juce::String& folder)
@@ -121,7 +156,7 @@ bool PresetLibrary::rescanBank(int bankIndex)
         else if (const auto* sameName = findNamed(bank, current.name))
             current = *sameName;
         else
-            current.valid = false;
+            leavePlace(current);
     }
     return true;
 }
@@ -139,6 +174,32 @@ juce::String PresetLibrary::listedName(const PresetBank& bank, const juce::Strin
     // their preset by it.
     const bool isUsersOwnFolder = bank.writable && bank.folder == userFolderName;
     return makeValidPresetName(fileName, isUsersOwnFolder);
+}
+
+void PresetLibrary::makeCurrent(const PresetInfo& preset)
+{
+    current = preset;
+    vacancy.reset();
+}
+
+PresetLibrary::Place PresetLibrary::placeOf(const PresetInfo& preset) const
+{
+    const auto& bank = *bankAt(preset.bankIndex);
+    return {bank.writable, bank.folder, preset.path};
+}
+
+void PresetLibrary::leavePlace(const PresetInfo& preset)
+{
+    vacancy = placeOf(preset);
+    current.valid = false;
+}
+
+const PresetBank* PresetLibrary::vacantBank() const
+{
+    const auto found = std::ranges::find_if(
+        banks, [this](const PresetBank& bank)
+        { return vacancy && bank.writable == vacancy->writable && bank.folder == vacancy->folder; });
+    return found != banks.end() ? &*found : nullptr;
 }
 
 const PresetBank* PresetLibrary::bankAt(int bankIndex) const
@@ -168,9 +229,14 @@ PresetInfo PresetLibrary::findPresetInfo(const juce::String& name, int bankIndex
 
 juce::String PresetLibrary::presetName(int bankIndex, int presetIndex) const
 {
+    return getPreset(bankIndex, presetIndex).name;
+}
+
+PresetInfo PresetLibrary::getPreset(int bankIndex, int presetIndex) const
+{
     const std::scoped_lock lock(mutex);
     const auto* preset = presetAt(bankIndex, presetIndex);
-    return preset != nullptr ? preset->name : juce::String();
+    return preset != nullptr ? *preset : PresetInfo();
 }
 
 PresetInfo PresetLibrary::getCurrentPreset() const
@@ -183,12 +249,82 @@ bool PresetLibrary::canGoNext() const
 {
     const std::scoped_lock lock(mutex);
     if (!current.valid)
-        return false;
+        return nextPosition().has_value();
 
     const auto& lastBank = banks.back();
     const bool onlyAnEmptyBankFollows = current.bankIndex + 1 == lastBank.index && lastBank.presets.empty();
     return presetAt(current.bankIndex, current.presetIndex + 1) != nullptr ||
            (current.bankIndex < lastBank.index && !onlyAnEmptyBankFollows);
+}
+
+bool PresetLibrary::canGoPrevious() const
+{
+    const std::scoped_lock lock(mutex);
+    if (!current.valid)
+        return previousPosition().has_value();
+
+    return current.bankIndex > 0 || current.presetIndex > 0;
+}
+
+std::optional<PresetPosition> PresetLibrary::nextPosition() const
+{
+    const std::scoped_lock lock(mutex);
+    if (current.valid)
+    {
+        if (presetAt(current.bankIndex, current.presetIndex + 1) != nullptr)
+            return PresetPosition{current.bankIndex, current.presetIndex + 1};
+        return PresetPosition{current.bankIndex + 1, 0};
+    }
+
+    const auto* bank = vacantBank();
+    if (bank == nullptr)
+        return std::nullopt;
+
+    const auto& presets = bank->presets;
+    if (const auto after = std::ranges::upper_bound(presets, vacancy->path, {}, &PresetInfo::path);
+        after != presets.end())
+        return PresetPosition{bank->index, after->presetIndex};
+
+    for (auto later = banks.begin() + bank->index + 1; later != banks.end(); ++later)
+        if (!later->presets.empty())
+            return PresetPosition{later->index, 0};
+    return std::nullopt;
+}
+
+std::optional<PresetPosition> PresetLibrary::previousPosition() const
+{
+    const std::scoped_lock lock(mutex);
+    if (current.valid)
+    {
+        if (current.presetIndex > 0)
+            return PresetPosition{current.bankIndex, current.presetIndex - 1};
+        if (const auto* earlier = bankAt(current.bankIndex - 1))
+            return PresetPosition{earlier->index, static_cast<int>(earlier->presets.size()) - 1};
+        return std::nullopt;
+    }
+
+    const auto* bank = vacantBank();
+    if (bank == nullptr)
+        return std::nullopt;
+
+    const auto& presets = bank->presets;
+    if (const auto before = std::ranges::lower_bound(presets, vacancy->path, {}, &PresetInfo::path);
+        before != presets.begin())
+        return PresetPosition{bank->index, std::prev(before)->presetIndex};
+
+    for (auto earlier = banks.rbegin() + std::ssize(banks) - bank->index; earlier != banks.rend(); ++earlier)
+        if (!earlier->presets.empty())
+            return PresetPosition{earlier->index, static_cast<int>(earlier->presets.size()) - 1};
+    return std::nullopt;
+}
+
+std::optional<PresetPosition> PresetLibrary::positionOf(const juce::String& path) const
+{
+    const std::scoped_lock lock(mutex);
+    for (const auto& bank : banks)
+        if (const auto* preset = findFile(bank, path))
+            return PresetPosition{bank.index, preset->presetIndex};
+    return std::nullopt;
 }
 
 std::optional<PresetHashes> PresetLibrary::getCurrentHashes() const
@@ -205,7 +341,7 @@ bool PresetLibrary::select(int bankIndex, int presetIndex)
     const std::scoped_lock lock(mutex);
     const auto* preset = presetAt(bankIndex, presetIndex);
     if (preset != nullptr)
-        current = *preset;
+        makeCurrent(*preset);
     return preset != nullptr;
 }
 
@@ -218,6 +354,7 @@ bool PresetLibrary::selectFirst(Matches matches)
                 return select(bank.index, preset.presetIndex);
 
     current.valid = false;
+    vacancy.reset();
     return false;
 }
 
@@ -241,6 +378,7 @@ void PresetLibrary::setCurrentName(const juce::String& name)
     const std::scoped_lock lock(mutex);
     current.valid = false;
     current.name = makeValidPresetName(name, true);
+    vacancy.reset();
 }
 
 std::unique_ptr<juce::MemoryBlock> PresetLibrary::loadPresetData(int bankIndex, int presetIndex) const
@@ -269,7 +407,7 @@ bool PresetLibrary::savePreset(const juce::MemoryBlock& state, const juce::Strin
 
 bool PresetLibrary::isNameAllowed(const juce::String& name)
 {
-    return isPortableFileName(name) && listsVisibly(name);
+    return isPortableFileName(name) && listsVisibly(name) && fitsFileSystem(withExtension(name));
 }
 
 bool PresetLibrary::overwritePreset(const juce::MemoryBlock& state, int bankIndex, int presetIndex)
@@ -301,7 +439,7 @@ bool PresetLibrary::writePreset(const juce::MemoryBlock& state, const juce::Stri
 
     rescanBank(bankIndex);
     if (const auto* written = findFile(*bank, folders.userRoot.getChildFile(bank->folder + "/" + fileName)))
-        current = *written;
+        makeCurrent(*written);
     return true;
 }
 
@@ -321,8 +459,8 @@ bool PresetLibrary::deletePresetFile(int bankIndex, int presetIndex)
         return false;
 
     // Even a file that stays is no longer the preset the user chose to keep.
-    if (current.bankIndex == bankIndex && current.presetIndex == presetIndex)
-        current.valid = false;
+    if (current.valid && current.bankIndex == bankIndex && current.presetIndex == presetIndex)
+        leavePlace(current);
 
     if (!juce::File(preset->path).deleteFile())
         return false;

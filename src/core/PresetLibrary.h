@@ -25,6 +25,12 @@ struct PresetInfo
     juce::String path;
 };
 
+/** Where a preset is listed. */
+struct PresetPosition
+{
+    int bankIndex = 0, presetIndex = 0;
+};
+
 struct PresetBank
 {
     bool writable = false;
@@ -44,6 +50,13 @@ public:
 
     /** Leaves no preset current. */
     void rescan();
+
+    /** Rescans, and makes the same preset current again while its bank lists it under its name. One that
+        is gone keeps its place, as a deleted one does. */
+    void relist();
+
+    /** Goes up by one whenever the banks are listed afresh, so that a view can tell that its list is old. */
+    int getListingCount() const;
     /** Lists the bank's files afresh, under the names that rescan() gives them. */
     bool rescanBank(int bankIndex);
 
@@ -51,8 +64,21 @@ public:
     PresetInfo findPresetInfo(const juce::String& name, int bankIndex) const;
     juce::String presetName(int bankIndex, int presetIndex) const;
 
+    /** Not valid, and without name or path, where the listing has no such preset. */
+    PresetInfo getPreset(int bankIndex, int presetIndex) const;
+
     PresetInfo getCurrentPreset() const;
+
+    // Where the arrows lead: from the current preset, or from the place where it stood until its file went,
+    // to the presets either side of that place. From the current preset they may lead into an empty bank,
+    // which select() refuses.
     bool canGoNext() const;
+    bool canGoPrevious() const;
+    std::optional<PresetPosition> nextPosition() const;
+    std::optional<PresetPosition> previousPosition() const;
+
+    /** Where the file is listed, if it is. */
+    std::optional<PresetPosition> positionOf(const juce::String& path) const;
 
     /** Of the current preset's two names, as a host's state keeps them. */
     std::optional<PresetHashes> getCurrentHashes() const;
@@ -77,8 +103,9 @@ public:
         must pass isNameAllowed(). Refuses a bank that is not writable. */
     bool savePreset(const juce::MemoryBlock& state, const juce::String& name, int bankIndex);
 
-    /** Whether a new file may take the name: one that isPortableFileName() takes, and that lists with a
-        character that shows. Files already named otherwise are listed, loaded and deleted all the same. */
+    /** Whether a new file may take the name: one that isPortableFileName() takes, that lists with a
+        character that shows, and whose file's name, extension and all, is short enough for every file
+        system. Files already named otherwise are listed, loaded and deleted all the same. */
     static bool isNameAllowed(const juce::String& name);
 
     /** Saves over a listed preset's own file, whose name may differ from the one shown. */
@@ -94,6 +121,22 @@ public:
     static juce::String makeValidPresetName(const juce::String& text, bool keepWhole);
 
 private:
+    /** A preset's place in the listing, which outlasts its file and a rescan: its bank and its path, by
+        which the bank's files are sorted. */
+    struct Place
+    {
+        bool writable = false;
+        juce::String folder, path;
+    };
+
+    /** These keep a place for as long as the current preset is not valid, and forget it otherwise. */
+    void makeCurrent(const PresetInfo& preset);
+    Place placeOf(const PresetInfo& preset) const;
+    void leavePlace(const PresetInfo& preset);
+
+    /** Where the place is kept, if the bank is still listed. */
+    const PresetBank* vacantBank() const;
+
     void addBank(bool writable, const juce::String& name, const juce::String& folder);
     bool findFolder(const PresetBank& bank, juce::String& fullPath) const;
     juce::String listedName(const PresetBank& bank, const juce::String& fileName) const;
@@ -111,7 +154,9 @@ private:
 
     mutable std::recursive_mutex mutex;
     std::vector<PresetBank> banks;
+    int listingCount = 0;
     PresetInfo current;
+    std::optional<Place> vacancy; // where the current preset stood, while it is not valid
 };
 
 } // namespace velvane

@@ -36,8 +36,16 @@ void ElectricPianoAudioProcessor::restoreState(const void* data, int size, bool 
     roomStage.select(state.roomIndex);
     settings.restore(state.settings);
 
+    // The preset may have been saved since the list was made, in another instance or another program.
     if (!fromPreset && state.currentPreset)
-        presetLibrary.selectByHashes(state.currentPreset->bank, state.currentPreset->preset);
+    {
+        const auto [bank, preset] = *state.currentPreset;
+        if (!presetLibrary.selectByHashes(bank, preset))
+        {
+            presetLibrary.rescan();
+            presetLibrary.selectByHashes(bank, preset);
+        }
+    }
 
     // The host hears of each parameter, and may hold a lock of its own while it asks for the state.
     lock.unlock();

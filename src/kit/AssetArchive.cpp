@@ -2,6 +2,7 @@
 
 #include "files/DecodeImage.h"
 #include "files/Utf8.h"
+#include "kit/FontFallback.h"
 
 #include <cstring>
 
@@ -109,8 +110,7 @@ juce::Font loadTypeface(AssetArchive& archive, const juce::String& name)
         int size = 0;
         const void* const bytes = archive.getResource(name.toRawUTF8(), size);
         if (isIntactFont(bytes, size))
-            entry->second =
-                juce::Font(juce::Typeface::createSystemTypefaceFor(bytes, static_cast<size_t>(size)));
+            entry->second = fontWithFallback(bytes, static_cast<size_t>(size));
     }
     return entry->second;
 }

@@ -1,3 +1,4 @@
+#include "core/ElectricPianoAudioProcessor.h"
 #include "core/PresetLibrary.h"
 #include "files/SettingsFile.h"
 #include "support/Diagnostics.h"
@@ -237,6 +238,31 @@ TEST_F(Presets, NoNameThatListsAsNothingOrTurnsItsTextRoundIsSavedYetFilesSoName
     }
 }
 
+TEST_F(Presets, NoNameIsSavedWhoseFileNameIsLongerThanAFileSystemTakes)
+{
+    // With ".velvanepreset", 241 bytes of name fill the 255 of a file name. A Greek letter is two bytes
+    // in UTF-8, most CJK characters are three, and an emoji is four.
+    const auto repeated = [](const char* utf8, int times)
+    { return juce::String::repeatedString(juce::CharPointer_UTF8(utf8), times); };
+
+    const std::tuple<juce::String, bool> cases[] = {
+        {repeated("a", 241), true},
+        {repeated("a", 242), false},
+        {repeated("\xce\xb1", 120) + "a", true},
+        {repeated("\xce\xb1", 121), false},
+        {repeated("\xe9\x9f\xb3", 80) + "a", true},
+        {repeated("\xe9\x9f\xb3", 81), false},
+        {repeated("\xf0\x9f\x8e\xb9", 60) + "a", true},
+        {repeated("\xf0\x9f\x8e\xb9", 61), false},
+    };
+    for (const auto& [name, saved] : cases)
+    {
+        EXPECT_EQ(PresetLibrary::isNameAllowed(name), saved) << name.getNumBytesAsUTF8();
+        EXPECT_EQ(library.savePreset(stateWithId(1), name, userBank), saved) << name.getNumBytesAsUTF8();
+        EXPECT_EQ(library.findPresetInfo(name, userBank).valid, saved) << name.getNumBytesAsUTF8();
+    }
+}
+
 TEST_F(Presets, DeletingKeepsTrackOfTheCurrentOne)
 {
     library.select(liveBank, 1);
@@ -278,6 +304,90 @@ TEST_F(Presets, ASubBankListsTheSameNamesAfterSavingDeletingAndInAFreshStart)
     ASSERT_TRUE(hashes && fresh.selectByHashes(hashes->bank, hashes->preset));
     EXPECT_EQ(fresh.getCurrentPreset().path,
               data.file("User Presets/1_Live/2_Encore.velvanepreset").getFullPathName());
+}
+
+TEST_F(Presets, TheArrowsLeadFromWhereTheCurrentPresetStoodOnceItsFileIsGone)
+{
+    const auto arrows = [&]
+    {
+        const auto nameAt = [&](std::optional<PresetPosition> position)
+        { return position ? library.presetName(position->bankIndex, position->presetIndex) : "-"; };
+        EXPECT_EQ(library.canGoPrevious(), library.previousPosition().has_value());
+        EXPECT_EQ(library.canGoNext(), library.nextPosition().has_value());
+        return nameAt(library.previousPosition()) + " < " + current() + " > " +
+               nameAt(library.nextPosition());
+    };
+
+    // Deleted here, then deleted elsewhere and relisted; at the start of a bank, at the end of all.
+    library.select(liveBank, 0);
+    ASSERT_TRUE(library.deletePresetFile(liveBank, 0));
+    EXPECT_EQ(arrows(), "Unknown name < Opener > Encore");
+    library.relist();
+    EXPECT_EQ(arrows(), "Unknown name < Opener > Encore");
+    library.rescanBank(liveBank);
+    EXPECT_EQ(arrows(), "Unknown name < Opener > Encore");
+
+    library.select(standardBank, 1);
+    data.file("Factory Presets/01_Standard/02_Bright.velvanepreset").deleteFile();
+    library.relist();
+    EXPECT_EQ(arrows(), "Warm < Bright > Unknown name");
+
+    library.select(userBank, 1);
+    ASSERT_TRUE(library.deletePresetFile(userBank, 1));
+    EXPECT_EQ(arrows(), "Z < a_b > -");
+
+    // A place is no longer kept once another sound is chosen.
+    library.setCurrentName("Gift");
+    EXPECT_EQ(arrows(), "- < Gift > -");
+    library.select(liveBank, 0);
+    EXPECT_EQ(arrows(), "Unknown name < Encore 2/0 > Z");
+}
+
+TEST_F(Presets, RelistingKeepsTheCurrentPresetWhereverItNowStands)
+{
+    library.select(liveBank, 1);
+    data.write("User Presets/1_Live/0_Intro.velvanepreset", presetFileOf());
+    data.write("User Presets/0_Warm-up/1_Scales.velvanepreset", presetFileOf());
+    const int listedBefore = library.getListingCount();
+
+    library.relist();
+    EXPECT_EQ(current(), "Encore 3/2");
+    EXPECT_EQ(library.positionOf(data.file("User Presets/1_Live/0_Intro.velvanepreset").getFullPathName())
+                  .value()
+                  .presetIndex,
+              0);
+    EXPECT_FALSE(library.positionOf(data.file("User Presets/Other.txt").getFullPathName()));
+    EXPECT_EQ(library.getListingCount(), listedBefore + 1);
+
+    library.setCurrentName("Gift");
+    library.relist();
+    EXPECT_EQ(current(), "Gift");
+    EXPECT_FALSE(library.canGoNext() || library.canGoPrevious());
+}
+
+TEST(PresetState, NamesAPresetThatWasSavedAfterTheListWasMade)
+{
+    const ScratchDataFolder data;
+    ElectricPianoAudioProcessor processor;
+    const auto restoreNaming = [&](const char* preset)
+    {
+        StateBlob state;
+        state.currentPreset =
+            PresetHashes{juce::String("User Presets").hashCode(), juce::String(preset).hashCode()};
+        juce::MemoryBlock bytes;
+        state.appendTo(bytes);
+        processor.setStateInformation(bytes.getData(), static_cast<int>(bytes.getSize()));
+        return processor.presetLibrary.getCurrentPreset();
+    };
+
+    data.write("User Presets/Later.velvanepreset", presetFileOf());
+    const auto later = restoreNaming("Later");
+    EXPECT_TRUE(later.valid);
+    EXPECT_EQ(later.path, data.file("User Presets/Later.velvanepreset").getFullPathName());
+
+    const auto gone = restoreNaming("Never saved");
+    EXPECT_FALSE(gone.valid);
+    EXPECT_EQ(gone.name, "missing preset");
 }
 
 TEST_F(Presets, SavingMakesItsFoldersAndStopsAtWhatIsInTheWay)

@@ -1,4 +1,6 @@
 #include "hosts/BuiltPlugin.h"
+#include "support/DataFolder.h"
+#include "support/Fixtures.h"
 #include "support/Wav.h"
 
 namespace velvane::test
@@ -47,6 +49,23 @@ TEST_P(BuiltPlugin, TheHostTakesAScreenshot)
         runHost("screenshot", pluginFile().getFullPathName(), png.getFile().getFullPathName());
     ASSERT_EQ(outcome.exitCode, 0u) << outcome.errors;
     EXPECT_EQ(juce::ImageFileFormat::loadFrom(png.getFile()).getBounds().toString(), "0 0 1024 576");
+}
+
+TEST(HostTool, TakesPathsInAnyScript)
+{
+    const ScratchDataFolder folder;
+    const auto named = [&](const char* utf8) { return folder.file(juce::CharPointer_UTF8(utf8)); };
+    const auto song = named("\xce\xa4\xcf\x81\xce\xb1\xce\xb3\xce\xbf\xcf\x8d\xce\xb4\xce\xb9.mid");
+    const auto wav = named("\xe9\x9f\xb3.wav");
+    const auto preset = folder.write(
+        named("\xce\x97\xcf\x87\xce\xbf\xcf\x82.velvanepreset").getFullPathName(), presetFileOf());
+    ASSERT_TRUE(demoSongFile().copyFileTo(song));
+
+    const auto outcome =
+        runHost("render", stagedVst3().getFullPathName(), song.getFullPathName(), wav.getFullPathName(),
+                "--rate=8000", "--preset=" + preset.getFullPathName());
+    EXPECT_EQ(outcome.exitCode, 0u) << outcome.errors;
+    EXPECT_GT(wav.getSize(), 0);
 }
 
 TEST(HostTool, SaysInOneLineWhatItCannotUse)

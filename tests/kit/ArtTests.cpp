@@ -1,5 +1,6 @@
 #include "content/ArchiveWriter.h"
 #include "kit/AssetArchive.h"
+#include "kit/FontFallback.h"
 #include "kit/MVBackground.h"
 #include "support/BuildFiles.h"
 #include "support/Pictures.h"
@@ -76,6 +77,47 @@ TEST_F(Assets, DecodeEachPictureAndFontOnce)
     EXPECT_EQ(loadTypeface(archive, "regular.ttf").withHeight(30.0f).getTypefacePtr(),
               regular.getTypefacePtr());
     EXPECT_GT(bold.getStringWidthFloat("Resonance"), regular.getStringWidthFloat("Resonance"));
+}
+
+TEST(Fonts, DrawWhatTheirDataLacksInTheSystemsFaceAndAllElseAsTheDataAlone)
+{
+    const auto text = [](const char* utf8) { return juce::String(juce::CharPointer_UTF8(utf8)); };
+    const auto latin = text("Vintage Clean \xc3\xa9t\xc3\xa9 \xe2\x80\xa6");
+    const auto greek = text("\xce\x92\xce\xb1\xce\xb8\xcf\x8d \xce\xa0\xce\xb9\xce\xac\xce\xbd\xce\xbf");
+    juce::String privateUse; // of the same lengths, in characters that no font has
+    for (const auto character : greek)
+        privateUse += juce::String::charToString(character == ' ' ? ' ' : 0xe000 + privateUse.length());
+
+    // Not by Graphics::drawText, which keeps what it laid out by the font's name: the font alone has the
+    // same.
+    const auto picture = [](const juce::Font& font, const juce::String& line)
+    {
+        juce::Image image(juce::Image::ARGB, 700, 40, true);
+        juce::Graphics g(image);
+        juce::GlyphArrangement glyphs;
+        glyphs.addLineOfText(font.withHeight(19.0f), line, 10.0f, 28.0f);
+        glyphs.draw(g);
+        return image;
+    };
+
+    // Unbounded draws only the captions, which are ours; it has a few Greek capitals.
+    for (const juce::String file : {"Overpass-Regular.ttf", "Overpass-Bold.ttf", "Unbounded-SemiBold.ttf"})
+    {
+        const auto bytes = fontBytes(file);
+        const auto alone =
+            juce::Font(juce::Typeface::createSystemTypefaceFor(bytes.getData(), bytes.getSize()));
+        const auto font = fontWithFallback(bytes.getData(), bytes.getSize());
+        EXPECT_TRUE(haveSamePixels(picture(font, latin), picture(alone, latin))) << file;
+        EXPECT_EQ(font.withHeight(19.0f).getStringWidthFloat(latin),
+                  alone.withHeight(19.0f).getStringWidthFloat(latin));
+        if (file.startsWith("Unbounded"))
+            continue;
+
+        EXPECT_TRUE(haveSamePixels(picture(alone, greek), picture(alone, privateUse)))
+            << "all boxes in " << file;
+        EXPECT_FALSE(haveSamePixels(picture(font, greek), picture(font, privateUse))) << file;
+        EXPECT_FALSE(haveSamePixels(picture(font, latin + greek), picture(font, latin + privateUse))) << file;
+    }
 }
 
 TEST_F(Assets, KeepAPicturesColoursAndTransparency)

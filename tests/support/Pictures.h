@@ -49,6 +49,17 @@ inline juce::Colour colourAt(juce::Component& component, int x, int y)
     return snapshotOf(component).getPixelAt(x, y);
 }
 
+inline bool haveSamePixels(const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return false;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
+                return false;
+    return true;
+}
+
 /** Allows for rounding: JUCE leaves the last column of a scaled picture a shade short of opaque. */
 inline bool isAbout(juce::Colour a, juce::Colour b)
 {

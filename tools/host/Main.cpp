@@ -1,9 +1,16 @@
 // A small stand-in for a DAW, for trying and testing the built plug-ins.
 
 #include "core/PresetFile.h"
+#include "files/Utf8.h"
 #include "host/LivePlayer.h"
 #include "host/PluginWindow.h"
 #include "host/Render.h"
+
+#if JUCE_WINDOWS
+#include <windows.h>
+
+#include <shellapi.h> // after windows.h, which it needs
+#endif
 
 namespace velvane
 {
@@ -128,6 +135,31 @@ void play(const ArgumentList& args)
     showUntilClosed(*plugin);
 }
 
+/** JUCE reads a char* as Latin-1. Linux hands a program its arguments in UTF-8, and Windows in a code page
+    that may lack the letters of a path, and in full only as wide characters. A path that is not UTF-8 cannot
+    be opened through JUCE on Linux either way, and is shown as JUCE reads it. */
+ArgumentList argumentsOf(int argc, char** argv)
+{
+#if JUCE_WINDOWS
+    int count = 0;
+    auto** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr)
+        return {argc, argv};
+
+    const juce::StringArray arguments(wide, count);
+    LocalFree(wide);
+    return {arguments[0], juce::StringArray(arguments.begin() + 1, count - 1)};
+#else
+    const auto text = [](const char* argument)
+    { return textFromUtf8(bytesOf(argument, static_cast<int>(std::strlen(argument)))).value_or(argument); };
+
+    juce::StringArray arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.add(text(argv[i]));
+    return {text(argv[0]), arguments};
+#endif
+}
+
 } // namespace
 } // namespace velvane
 
@@ -153,5 +185,5 @@ int main(int argc, char** argv)
                      "Plays live, with the window and every MIDI input; --silent needs no audio device",
                      {},
                      velvane::play});
-    return host.findAndRunCommand(argc, argv);
+    return host.findAndRunCommand(velvane::argumentsOf(argc, argv));
 }

@@ -1,5 +1,7 @@
 #include "editor/presets/BrowserArt.h"
 
+#include "kit/FontFallback.h"
+
 #include <BrowserData.h>
 
 namespace velvane
@@ -10,7 +12,7 @@ namespace
 
 juce::Font loadFont(const char* data, int size)
 {
-    return juce::Font(juce::Typeface::createSystemTypefaceFor(data, static_cast<size_t>(size)));
+    return fontWithFallback(data, static_cast<size_t>(size));
 }
 
 } // namespace

@@ -61,6 +61,12 @@ void PMSaveAs::prepare(juce::MemoryBlock newState, int newTargetBank, const juce
     updateSaveState();
 }
 
+void PMSaveAs::setTargetBank(int newTargetBank)
+{
+    targetBank = newTargetBank;
+    updateSaveState();
+}
+
 void PMSaveAs::paint(juce::Graphics& g)
 {
     const auto centre = getLocalBounds().toFloat().getCentre();

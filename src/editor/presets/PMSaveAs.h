@@ -35,6 +35,9 @@ public:
     void prepare(juce::MemoryBlock newState, int newTargetBank, const juce::String& proposedName);
     void releaseState() { state.reset(); }
 
+    /** For when the banks have been listed afresh meanwhile. */
+    void setTargetBank(int newTargetBank);
+
     void paint(juce::Graphics& g) override;
     void resized() override;
 

@@ -14,6 +14,14 @@ using Browser = juce::FileBrowserComponent;
 constexpr std::string_view rescanAllMessage = "p";
 constexpr std::string_view rescanLastBankMessage = "r";
 
+/** Every window's browser in this process: each instance lists the folders for itself, and learns from the
+    others when they change what is in them. Message thread only. */
+std::vector<PresetManagerController*>& browsers()
+{
+    static std::vector<PresetManagerController*> all;
+    return all;
+}
+
 /** Not every dialog adds the extension, and without it the import dialog would not offer the file. Nobody
     was asked about replacing a file of the longer name, so such a file is left alone. */
 juce::File withPresetExtension(const juce::File& chosen)
@@ -32,10 +40,19 @@ PresetManagerController::PresetManagerController(PresetDataProvider& dataProvide
                                                  const PresetBrowserStyle& style)
     : provider(dataProvider), library(presetLibrary), view(library, *provider.getComponent(), *this, style)
 {
+    browsers().push_back(this);
+}
+
+PresetManagerController::~PresetManagerController()
+{
+    std::erase(browsers(), this);
 }
 
 void PresetManagerController::showCurrentPreset()
 {
+    // A restored state may have had the library list its banks afresh.
+    if (view.isListingOld())
+        view.showListing();
     view.selectBank(library.getCurrentPreset().bankIndex);
 }
 
@@ -43,7 +60,13 @@ bool PresetManagerController::loadPreset(int bankIndex, int presetIndex)
 {
     const auto state = library.loadPresetData(bankIndex, presetIndex);
     if (state == nullptr)
+    {
+        // The file has gone, or changed, since the list was made: the list is made again without it.
+        const auto name = library.presetName(bankIndex, presetIndex);
+        rescanAndReselect();
+        view.report("could not be loaded.", name);
         return false;
+    }
 
     provider.setPresetData(state->getData(), state->getSize());
     provider.presetLoaded(bankName(bankIndex).hashCode(),
@@ -54,9 +77,14 @@ bool PresetManagerController::loadPreset(int bankIndex, int presetIndex)
 void PresetManagerController::deletePreset(int bankIndex, int presetIndex)
 {
     if (library.deletePresetFile(bankIndex, presetIndex))
+    {
         view.selectBank(bankIndex);
+        tellTheOtherBrowsers();
+    }
     else
+    {
         view.reportFailure("The preset could not be deleted.");
+    }
 }
 
 void PresetManagerController::importPreset()
@@ -66,7 +94,10 @@ void PresetManagerController::importPreset()
                {
                    if (const auto bytes = readRegularFile(file, maxFileBytes::preset);
                        bytes && applyPresetFile(*bytes, file.getFileName()))
+                   {
                        view.backgroundPlateClicked();
+                       tellTheOtherBrowsers();
+                   }
                    else
                        view.closeAndReport("could not be imported.", file.getFileName());
                });
@@ -127,12 +158,15 @@ void PresetManagerController::presetChangeReceived(const char* message)
 
 void PresetManagerController::rescanAndReselect()
 {
-    const auto before = library.getCurrentPreset();
-    const auto bank = before.valid ? bankName(before.bankIndex) : juce::String();
+    library.relist();
+    view.showListing();
+}
 
-    library.rescan();
-    library.selectByName(bank, before.name);
-    view.refreshBanks(library.getCurrentPreset());
+void PresetManagerController::tellTheOtherBrowsers()
+{
+    for (auto* other : browsers())
+        if (other != this)
+            other->presetChangeReceived(rescanAllMessage.data());
 }
 
 juce::String PresetManagerController::bankName(int bankIndex) const

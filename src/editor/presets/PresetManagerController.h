@@ -42,6 +42,7 @@ public:
     /** Keeps both references. */
     PresetManagerController(PresetDataProvider& provider, PresetLibrary& library,
                             const PresetBrowserStyle& style);
+    ~PresetManagerController() override;
 
     PresetManagerView& getView() { return view; }
 
@@ -58,6 +59,8 @@ private:
     void importPreset() override;
     void exportPreset() override;
     void deletePreset(int bankIndex, int presetIndex) override;
+    void rescanPresets() override { rescanAndReselect(); }
+    void presetsSaved() override { tellTheOtherBrowsers(); }
 
     /** Returns at once. onChosen is not called when the dialog is cancelled or the window closes first. */
     void chooseFile(const juce::String& title, int flags, std::function<void(const juce::File&)> onChosen);
@@ -66,6 +69,7 @@ private:
     bool applyPresetFile(const juce::MemoryBlock& file, const juce::String& name);
     juce::String bankName(int bankIndex) const;
     void rescanAndReselect();
+    void tellTheOtherBrowsers();
 
     PresetDataProvider& provider;
     PresetLibrary& library;

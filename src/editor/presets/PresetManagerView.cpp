@@ -47,9 +47,16 @@ void PresetManagerView::selectBank(int bankIndex)
         bankScroller.refreshContent(false);
     }
 
+    const auto banks = library.getBanks();
+    const auto* bank =
+        juce::isPositiveAndBelow(bankIndex, banks.size()) ? &banks[static_cast<size_t>(bankIndex)] : nullptr;
+    shownBankWritable = bank != nullptr && bank->writable;
+    shownBankFolder = bank != nullptr ? bank->folder : juce::String();
+
     presetList.clear();
-    for (const auto& preset : presetsOf(bankIndex))
-        presetList.addItem(preset.name, preset.presetIndex, isUserOwned(preset));
+    if (bank != nullptr)
+        for (const auto& preset : bank->presets)
+            presetList.addItem(preset.name, preset.presetIndex, isUserOwned(preset));
     presetScroller.refreshContent(sameBank);
 
     const auto current = library.getCurrentPreset();
@@ -60,14 +67,41 @@ void PresetManagerView::selectBank(int bankIndex)
 
 void PresetManagerView::refreshBanks(const PresetInfo& record)
 {
-    bankList.clear();
-    for (const auto& bank : library.getBanks())
-        bankList.addItem(bank.name, bank.index, false);
-    bankList.setSelectedIndex(library.getCurrentPreset().bankIndex);
-
+    listBanks(library.getCurrentPreset().bankIndex);
     bankScroller.refreshContent(false);
     presetScroller.refreshContent(false);
     setCurrentPreset(record);
+}
+
+void PresetManagerView::showListing()
+{
+    // A row stands for an index into the listing, so every row is made anew: an old one would load or
+    // delete whatever preset now has its index.
+    const int bankIndex = whereShownBankStands();
+    const bool sameBank = bankIndex == shownBank;
+    listBanks(bankIndex);
+    bankScroller.refreshContent(sameBank);
+    selectBank(bankIndex);
+    saveAs.setTargetBank(getLastBank());
+}
+
+void PresetManagerView::listBanks(int selectedBank)
+{
+    listedAt = library.getListingCount();
+    bankList.clear();
+    for (const auto& bank : library.getBanks())
+        bankList.addItem(bank.name, bank.index, false);
+    bankList.setSelectedIndex(selectedBank);
+}
+
+int PresetManagerView::whereShownBankStands() const
+{
+    for (const auto& bank : library.getBanks())
+        if (bank.writable == shownBankWritable && bank.folder == shownBankFolder)
+            return bank.index;
+
+    const auto current = library.getCurrentPreset();
+    return current.valid ? current.bankIndex : -1;
 }
 
 void PresetManagerView::refreshCurrentPreset()
@@ -83,20 +117,20 @@ void PresetManagerView::reportFailure(const juce::String& message, const juce::S
     notice.show(message, fileName);
 }
 
-void PresetManagerView::closeAndReport(const juce::String& message, const juce::String& fileName)
+void PresetManagerView::report(const juce::String& message, const juce::String& fileName)
 {
-    backgroundPlateClicked();
-    host.addChildComponent(notice);
-    notice.setBounds(noticeBelowBar());
+    if (getParentComponent() == nullptr)
+    {
+        host.addChildComponent(notice);
+        notice.setBounds(noticeBelowBar());
+    }
     notice.show(message, fileName);
 }
 
-std::vector<PresetInfo> PresetManagerView::presetsOf(int bankIndex) const
+void PresetManagerView::closeAndReport(const juce::String& message, const juce::String& fileName)
 {
-    for (auto& bank : library.getBanks())
-        if (bank.index == bankIndex)
-            return std::move(bank.presets);
-    return {};
+    backgroundPlateClicked();
+    report(message, fileName);
 }
 
 void PresetManagerView::revealButtonClicked()
@@ -108,6 +142,7 @@ void PresetManagerView::revealButtonClicked()
         resized();
     }
 
+    delegate.rescanPresets();
     background.setBounds(host.getLocalBounds());
     host.addAndMakeVisible(background);
     host.addAndMakeVisible(this);
@@ -122,43 +157,28 @@ void PresetManagerView::backgroundPlateClicked()
     host.removeChildComponent(&background);
 }
 
-bool PresetManagerView::canGoToPreviousPreset() const
-{
-    const auto current = library.getCurrentPreset();
-    return current.valid && (current.bankIndex > 0 || current.presetIndex > 0);
-}
-
 void PresetManagerView::nextPresetRequested()
 {
-    if (!canGoToNextPreset())
-        return;
-
-    const auto current = library.getCurrentPreset();
-    if (current.presetIndex + 1 < std::ssize(presetsOf(current.bankIndex)))
-        stepTo(current.bankIndex, current.presetIndex + 1);
-    else
-        stepTo(current.bankIndex + 1, 0);
+    if (canGoToNextPreset())
+        stepTo(library.nextPosition());
 }
 
 void PresetManagerView::previousPresetRequested()
 {
-    if (!canGoToPreviousPreset())
-        return;
-
-    const auto current = library.getCurrentPreset();
-    if (current.presetIndex > 0)
-        stepTo(current.bankIndex, current.presetIndex - 1);
-    else
-        stepTo(current.bankIndex - 1, static_cast<int>(presetsOf(current.bankIndex - 1).size()) - 1);
+    if (canGoToPreviousPreset())
+        stepTo(library.previousPosition());
 }
 
-void PresetManagerView::stepTo(int bankIndex, int presetIndex)
+void PresetManagerView::stepTo(std::optional<PresetPosition> position)
 {
     // The library moves first, so that the next click gets past a preset that fails to load. It refuses
-    // to move into an empty bank, and the present preset is then loaded again.
-    library.select(bankIndex, presetIndex);
+    // to move into an empty bank, and the present preset is then loaded again, if there is one.
+    if (position)
+        library.select(position->bankIndex, position->presetIndex);
 
     const auto target = library.getCurrentPreset();
+    if (!target.valid)
+        return;
     if (target.bankIndex != shownBank)
         selectBank(target.bankIndex);
     if (delegate.loadPreset(shownBank, target.presetIndex))
@@ -186,14 +206,18 @@ void PresetManagerView::listItemButtonClicked(PMList::Kind listKind, int index)
         return;
 
     notice.hide();
-    dialogue.ask(shownBank, index, "Delete preset?", library.presetName(shownBank, index));
+    const auto preset = library.getPreset(shownBank, index);
+    pathAskedAbout = preset.path;
+    dialogue.ask(shownBank, index, "Delete preset?", preset.name);
     addAndMakeVisible(dialogue);
 }
 
-void PresetManagerView::dialogueButtonClicked(PMModalDialogue::Answer answer, int bankIndex, int presetIndex)
+void PresetManagerView::dialogueButtonClicked(PMModalDialogue::Answer answer, int, int)
 {
+    // The list may have been made anew while the question was open, and the preset's index changed.
     if (answer == PMModalDialogue::Answer::confirm)
-        delegate.deletePreset(bankIndex, presetIndex);
+        if (const auto position = library.positionOf(pathAskedAbout))
+            delegate.deletePreset(position->bankIndex, position->presetIndex);
 }
 
 void PresetManagerView::saveClicked()
@@ -207,6 +231,8 @@ void PresetManagerView::saveClicked()
         reportFailure(factoryPresetText);
     else if (!library.overwritePreset(delegate.getCurrentState(), current.bankIndex, current.presetIndex))
         reportFailure(saveFailedText);
+    else
+        delegate.presetsSaved();
 
     // Saving lists the bank anew. Files that came or went meanwhile would leave rows naming other presets.
     selectBank(shownBank);
@@ -252,6 +278,7 @@ bool PresetManagerView::saveAsConfirmed(int bankIndex, const juce::String& name,
 
     closeSaveAs();
     selectBank(bankIndex);
+    delegate.presetsSaved();
     return true;
 }
 

@@ -44,6 +44,12 @@ public:
         virtual void importPreset() = 0;
         virtual void exportPreset() = 0;
         virtual void deletePreset(int bankIndex, int presetIndex) = 0;
+
+        /** The folders may have changed since the library was listed. */
+        virtual void rescanPresets() = 0;
+
+        /** A preset file has been written here. */
+        virtual void presetsSaved() = 0;
     };
 
     class Background final : public juce::Component
@@ -69,6 +75,13 @@ public:
     /** Lists the bank's presets afresh, and shows the library's current preset on the bar. */
     void selectBank(int bankIndex);
 
+    /** After the library has listed its banks afresh: lists them again, and the presets of the bank that
+        was shown, wherever it now stands, keeping the places of both lists. */
+    void showListing();
+
+    /** Whether the library has listed its banks afresh since the view showed them. */
+    bool isListingOld() const { return listedAt != library.getListingCount(); }
+
     /** Lists the banks afresh, and shows the record on the bar. The preset list keeps its rows. */
     void refreshBanks(const PresetInfo& record);
 
@@ -81,7 +94,11 @@ public:
         of the file that it is about, if one is given. */
     void reportFailure(const juce::String& message, const juce::String& fileName = {});
 
-    /** Closes the browser, and shows the message below the preset bar until the browser opens again. */
+    /** Shows the message in the browser while it is open, and below the preset bar until it opens when
+        it is closed. */
+    void report(const juce::String& message, const juce::String& fileName);
+
+    /** Closes the browser, and reports below the preset bar. */
     void closeAndReport(const juce::String& message, const juce::String& fileName);
 
     /** Closes the browser; harmless when it is closed. */
@@ -96,7 +113,7 @@ private:
     void nextPresetRequested() override;
     void previousPresetRequested() override;
     bool canGoToNextPreset() const override { return library.canGoNext(); }
-    bool canGoToPreviousPreset() const override;
+    bool canGoToPreviousPreset() const override { return library.canGoPrevious(); }
 
     void listItemClicked(PMList::Kind listKind, int index) override;
     void listItemButtonClicked(PMList::Kind listKind, int index) override;
@@ -112,8 +129,9 @@ private:
     void saveAsCancelled() override { closeSaveAs(); }
     bool saveAsConfirmed(int bankIndex, const juce::String& name, const juce::MemoryBlock& state) override;
 
-    std::vector<PresetInfo> presetsOf(int bankIndex) const;
-    void stepTo(int bankIndex, int presetIndex);
+    void listBanks(int selectedBank);
+    int whereShownBankStands() const;
+    void stepTo(std::optional<PresetPosition> target);
     void closeSaveAs();
 
     void loadImages();
@@ -124,6 +142,10 @@ private:
     juce::Component& host;
     Delegate& delegate;
     int shownBank = -1;
+    bool shownBankWritable = false;
+    juce::String shownBankFolder;
+    int listedAt = -1;
+    juce::String pathAskedAbout; // of the preset that the dialogue asks to delete
 
     PMRevealButton revealButton;
     Background background{*this};

@@ -61,6 +61,21 @@ void PresetBrowser::openBrowser()
     clickOn(bar());
 }
 
+void PresetBrowser::inAnotherWindow(const std::function<void()>& work)
+{
+    const auto swapWindows = [this]
+    {
+        std::swap(processor, otherProcessor);
+        std::swap(window, otherWindow);
+    };
+
+    swapWindows();
+    if (window == nullptr)
+        openWindow();
+    work();
+    swapWindows();
+}
+
 float PresetBrowser::bass() const
 {
     return processor->getParameters()[bassIndex]->getValue();

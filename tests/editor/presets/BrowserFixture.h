@@ -30,6 +30,10 @@ protected:
     void openWindow();
     void openBrowser();
 
+    /** Works in the window of a second instance, which is opened the first time, as if that were the only
+        window. */
+    void inAnotherWindow(const std::function<void()>& work);
+
     float bass() const;
     void setBass(float value);
     juce::MemoryBlock state() const;
@@ -65,8 +69,8 @@ protected:
     void saveAs(const juce::String& name);
 
     ScratchDataFolder data;
-    std::unique_ptr<ElectricPianoAudioProcessor> processor;
-    std::unique_ptr<juce::AudioProcessorEditor> window;
+    std::unique_ptr<ElectricPianoAudioProcessor> processor, otherProcessor;
+    std::unique_ptr<juce::AudioProcessorEditor> window, otherWindow;
 
 private:
     std::string describe(PMList::Kind kind) const;

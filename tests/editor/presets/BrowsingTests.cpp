@@ -1,4 +1,5 @@
 #include "editor/presets/BrowserFixture.h"
+#include "support/BuildFiles.h"
 #include "support/Components.h"
 #include "support/Mouse.h"
 #include "support/Pictures.h"
@@ -141,6 +142,194 @@ TEST_F(PresetBrowser, KeepsItsPlaceInALongBankUntilAnotherIsShown)
     clickOn(row("Ballad"));
     EXPECT_EQ(presetScroller.getViewPositionY(), 0);
     EXPECT_FALSE(presetScroller.getVerticalScrollBar().isVisible());
+}
+
+TEST_F(PresetBrowser, ListsWhatCameAndWentMeanwhileWheneverItOpens)
+{
+    openWindow();
+    addPreset("User Presets/By Hand", 0.5f);
+    addPreset("User Presets/01_Live/01_Opener", 0.5f);
+    presetFile("Factory Presets/01_Standard/02_Bright").deleteFile();
+
+    openBrowser();
+    EXPECT_EQ(banks(), "[Standard], Ballad, Live, User Presets");
+    EXPECT_EQ(presets(), "[Vintage Clean]");
+    clickOn(row("User Presets"));
+    EXPECT_EQ(presets(), "By Hand");
+}
+
+TEST_F(PresetBrowser, SaysSoWhenAListedPresetHasGoneAndListsItNoMore)
+{
+    openWindow();
+    openBrowser();
+    presetFile("Factory Presets/01_Standard/02_Bright").deleteFile();
+    clickOn(row("Bright"));
+    EXPECT_NE(view(), nullptr);
+    EXPECT_EQ(notice(), "Bright could not be loaded.");
+    EXPECT_EQ(presets(), "[Vintage Clean]");
+    EXPECT_EQ(bass(), 0.125f);
+
+    // The arrows step on regardless, and the notice shows below the bar.
+    click(*window, {0, 0});
+    presetFile("Factory Presets/02_Ballad/01_Slow").deleteFile();
+    press("Next");
+    EXPECT_EQ(view(), nullptr);
+    EXPECT_EQ(notice(), "Slow could not be loaded.");
+    EXPECT_EQ(bass(), 0.125f);
+    EXPECT_FALSE(bar().getPreset().valid || button("Next")->isActive());
+    press("Previous");
+    EXPECT_EQ(barText(), "Vintage Clean");
+}
+
+TEST_F(PresetBrowser, StepsFromWhereTheCurrentPresetStoodOnceItIsDeleted)
+{
+    addPreset("User Presets/First", 0.5f);
+    addPreset("User Presets/Second", 0.625f);
+    addPreset("User Presets/Third", 0.75f);
+    openWindow();
+
+    const auto deleteCurrent = [&](const char* name)
+    {
+        openBrowser();
+        clickOn(row("User Presets"));
+        clickOn(row(name));
+        if (view() == nullptr)
+            openBrowser();
+        press("Delete", &row(name));
+        press("Confirm");
+        click(*window, {0, 0});
+        EXPECT_EQ(barText(), name);
+        EXPECT_FALSE(bar().getPreset().valid);
+    };
+
+    deleteCurrent("Second");
+    press("Next");
+    EXPECT_EQ(barText(), "Third");
+    EXPECT_EQ(bass(), 0.75f);
+
+    deleteCurrent("Third");
+    EXPECT_FALSE(button("Next")->isActive());
+    press("Previous");
+    EXPECT_EQ(barText(), "First");
+    EXPECT_EQ(bass(), 0.5f);
+}
+
+TEST_F(PresetBrowser, EveryOpenWindowListsWhatAnotherSavesOrDeletes)
+{
+    openWindow();
+    inAnotherWindow(
+        [&]
+        {
+            openBrowser();
+            clickOn(row("User Presets"));
+        });
+
+    openBrowser();
+    saveAs("Mine");
+    inAnotherWindow(
+        [&]
+        {
+            EXPECT_EQ(presets(), "Mine");
+            click(*window, {0, 0});
+            for (int i = 0; i < 3; ++i)
+                press("Next");
+            EXPECT_EQ(barText(), "Mine");
+            openBrowser();
+        });
+
+    press("Delete", &row("Mine"));
+    press("Confirm");
+    inAnotherWindow(
+        [&]
+        {
+            EXPECT_EQ(presets(), "");
+            EXPECT_EQ(banks(), "Standard, Ballad, [User Presets]");
+            EXPECT_FALSE(bar().getPreset().valid);
+        });
+}
+
+TEST_F(PresetBrowser, AQuestionOrANameLeftOpenMeansWhatItDidAfterAnotherWindowSaves)
+{
+    // Each save in this window moves what the other window lists: a preset before Zed, a bank before the
+    // user's own folder.
+    addPreset("User Presets/Zed", 0.5f);
+    addPreset("User Presets/Zest", 0.625f);
+    openWindow();
+    inAnotherWindow(
+        [&]
+        {
+            openBrowser();
+            clickOn(row("User Presets"));
+            press("Delete", &row("Zed"));
+        });
+
+    addPreset("User Presets/01_Live/01_Opener", 0.5f);
+    openBrowser();
+    saveAs("Alpha");
+    inAnotherWindow(
+        [&]
+        {
+            press("Confirm");
+            EXPECT_EQ(presets(), "Alpha, Zest");
+            press("Save As");
+            typeName("Beta");
+        });
+
+    addPreset("User Presets/02_More/01_Encore", 0.5f);
+    saveAs("Aardvark");
+    inAnotherWindow([&] { press("Save"); });
+    EXPECT_TRUE(presetFile("User Presets/Beta").exists());
+    EXPECT_TRUE(presetFile("User Presets/Zest").exists());
+    EXPECT_FALSE(presetFile("User Presets/Zed").exists());
+}
+
+TEST_F(PresetBrowser, ARestoredProjectFindsAPresetSavedSinceTheListWasMade)
+{
+    openWindow();
+    addPreset("User Presets/Later", 0.5f);
+
+    StateBlob state;
+    state.parameters[static_cast<size_t>(Parameter::bass)] = 0.5f;
+    state.currentPreset =
+        PresetHashes{juce::String("User Presets").hashCode(), juce::String("Later").hashCode()};
+    juce::MemoryBlock bytes;
+    state.appendTo(bytes);
+    processor->setStateInformation(bytes.getData(), static_cast<int>(bytes.getSize()));
+    deliverMessages();
+
+    EXPECT_EQ(barText(), "Later");
+    EXPECT_TRUE(bar().getPreset().valid);
+    press("Previous");
+    EXPECT_EQ(barText(), "Slow");
+}
+
+TEST_F(PresetBrowser, ShowsNamesInEveryScriptThatTheSystemHasAFaceFor)
+{
+    // Greek, and as many characters that no face has, which are drawn as boxes alike. The bar has the font
+    // of the window's art, and the lists have the browser's own.
+    const juce::String greek(juce::CharPointer_UTF8("\xce\x92\xce\xb1\xce\xb8\xcf\x8d"));
+    const juce::String privateUse(juce::CharPointer_UTF8("\xee\x80\x80\xee\x80\x81\xee\x80\x82\xee\x80\x83"));
+    addPreset("User Presets/" + greek, 0.5f);
+    addPreset("User Presets/" + privateUse, 0.625f);
+    juce::MemoryBlock art;
+    ASSERT_TRUE(factoryData().getChildFile("appdata/Assets.mva").loadFileAsData(art));
+    data.write("appdata/Assets.mva", art);
+    openWindow();
+    openBrowser();
+    clickOn(row("User Presets"));
+    EXPECT_FALSE(haveSamePixels(snapshotOf(row(greek)), snapshotOf(row(privateUse))));
+
+    std::vector<juce::Image> bars; // between the arrows, one of which leads nowhere from the last preset
+    for (const auto& name : {greek, privateUse})
+    {
+        if (view() == nullptr)
+            openBrowser();
+        clickOn(row(name));
+        ASSERT_EQ(barText(), name.toStdString());
+        bars.push_back(
+            snapshotOf(bar()).getClippedImage(bar().getLocalBounds().reduced(bar().getHeight(), 0)));
+    }
+    EXPECT_FALSE(haveSamePixels(bars[0], bars[1]));
 }
 
 /** Nothing in the plug-in sends messages, so these tests hold a controller of their own. */

@@ -101,7 +101,9 @@ TEST_F(PresetBrowser, OffersToOverwriteWheneverANameIsTakenAndNothingForARefused
         {". .", "nothing"},
         {juce::CharPointer_UTF8("\xe2\x80\xaeSong"), "nothing"},
         {juce::CharPointer_UTF8("\xe2\x80\x8fLate"), "nothing"},
-        {"Late...", "save"}};
+        {"Late...", "save"},
+        {juce::String::repeatedString(juce::CharPointer_UTF8("\xce\xb1"), 120) + "a", "save"},
+        {juce::String::repeatedString(juce::CharPointer_UTF8("\xce\xb1"), 121), "nothing"}};
     for (const auto& [name, expected] : offers)
     {
         typeName(name);

@@ -171,6 +171,9 @@ void writeArchives(const Seeds& seeds)
             part.add(assets.names[i], assets[assets.names[i]]);
         seeds.write("asset", "Assets-" + juce::String(first / assetsPerArchive) + ".mva", part.toBlock());
     }
+    for (const auto& name : assets.names)
+        if (juce::String(name).endsWith(".ttf"))
+            seeds.write("font", name, assets[name]);
 }
 
 } // namespace
