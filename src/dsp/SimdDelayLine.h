@@ -73,7 +73,7 @@ public:
     void write(Float4 frame)
     {
         buffer[static_cast<size_t>(writePosition)] = frame;
-        readPosition = wrapAbove(readPosition + 1.0f, sizeAsFloat);
+        readPosition = wrapAtLength(readPosition + 1.0f, sizeAsFloat);
         if (++writePosition == size())
             writePosition = 0;
     }
