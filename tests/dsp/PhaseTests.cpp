@@ -22,19 +22,21 @@ float stepByStep(float phase, float increment, float length, size_t frames, Wrap
     return phase;
 }
 
+/** The phases of the modulations: the tremolo's and vibrato's, the chorus's, the phaser's, the reverb's. */
+struct Lfo
+{
+    float length;
+    Wrap wrap;
+};
+constexpr Lfo lfos[] = {{1.0f, Wrap::aboveLength},
+                        {4096.0f, Wrap::atLength},
+                        {10000.0f, Wrap::atLength},
+                        {65536.0f, Wrap::atLength}};
+
 TEST(AdvancePhase, LandsOnTheBitsOfAFrameAtATime)
 {
     // The lengths and increments of the modulations at their slowest and fastest and at every rate, and
     // increments that lose bits, tie with them, or are too small to move the phase at all.
-    const struct
-    {
-        float length;
-        Wrap wrap;
-    } lfos[] = {{1.0f, Wrap::aboveLength},
-                {4096.0f, Wrap::atLength},
-                {10000.0f, Wrap::atLength},
-                {65536.0f, Wrap::atLength}};
-
     juce::Random random(5);
     for (const auto& [length, wrap] : lfos)
     {
@@ -73,14 +75,6 @@ TEST(AdvancePhase, TakesEachLaneOnItsOwn)
 // one of its widest binades, which once took a frame at a time.
 TEST(OwedFrames, PaysAnyRestInBoundedStepsAndLandsOnTheBits)
 {
-    const struct
-    {
-        float length;
-        Wrap wrap;
-    } lfos[] = {{1.0f, Wrap::aboveLength},
-                {4096.0f, Wrap::atLength},
-                {10000.0f, Wrap::atLength},
-                {65536.0f, Wrap::atLength}};
     constexpr size_t restFrames = 8 * OwedFrames<float>::mostOwed, block = 128;
 
     size_t mostSteps = 0;
