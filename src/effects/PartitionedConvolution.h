@@ -131,7 +131,7 @@ private:
         std::vector<float> tailSum;    // of the products for the tail partition now being worked on
         size_t tailPhase = 0;          // frames into that work
         size_t tailSlot = 0;           // of the latest tail partition of input
-        size_t tailsHeard = 0; // tail partitions of input since the last reset, up to the tail's length
+        size_t tailsHeard = 0;         // tail partitions transformed since the last reset
     };
 
     void startFrame(const Response& response, Channel& channel, size_t index);
