@@ -135,24 +135,6 @@ void switchingEffects(benchmark::State& state)
     timeChanges(state, instrument, changes);
 }
 
-void changingPresets(benchmark::State& state)
-{
-    Instrument instrument(EPSynth::numVoices);
-    auto& processor = instrument.processor;
-
-    std::vector<std::function<void()>> changes;
-    for (const auto& bank : processor.presetLibrary.getBanks())
-        for (const auto& preset : bank.presets)
-            changes.emplace_back(
-                [&, bytes = *processor.presetLibrary.loadPresetData(bank.index, preset.presetIndex)]
-                {
-                    processor.restoreState(bytes.getData(), static_cast<int>(bytes.getSize()), true);
-                    instrument.switchEverythingOn();
-                });
-
-    timeChanges(state, instrument, changes);
-}
-
 /** The block in which each factory preset arrives as the host's state, while 16 notes play, in median
     blocks: the dearest preset's and the median one's. A quarter of a second after each strike of the chord,
     the next preset arrives; the arrival costs what the dearest of its block and the three after it does,
@@ -281,10 +263,6 @@ BENCHMARK(convolutionShare)->Name("instrument/cabinet and room in 64 notes")->It
 BENCHMARK(idleInstrument)->Name("instrument/idle")->ArgName("cabinet and room")->Arg(1)->Arg(0);
 BENCHMARK(switchingEffects)
     ->Name("instrument/switching effects")
-    ->Iterations(15)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(changingPresets)
-    ->Name("instrument/changing presets")
     ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(presetArrival)
