@@ -72,7 +72,7 @@ TEST(AdvancePhase, TakesEachLaneOnItsOwn)
 }
 
 // The rates of the modulations at rest, and increments that tie half-way between two steps of the phase in
-// one of its widest binades, which once took a frame at a time.
+// one of its widest binades, where rounding to the even step is all that keeps a run exact.
 TEST(OwedFrames, PaysAnyRestInBoundedStepsAndLandsOnTheBits)
 {
     constexpr size_t restFrames = 8 * OwedFrames<float>::mostOwed, block = 128;
