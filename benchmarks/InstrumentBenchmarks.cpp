@@ -9,10 +9,12 @@ namespace
 /** The start-up sound with every effect, the cabinet and the room switched on. */
 struct Instrument
 {
-    explicit Instrument(int64_t numNotes) : chord(numNotes)
+    explicit Instrument(int64_t numNotes, double rate = sampleRate, int block = blockSize)
+        : buffer(2, block), chord(numNotes, static_cast<int>(rate / block))
     {
         switchEverythingOn();
-        processor.prepareToPlay(sampleRate, blockSize);
+        processor.setRateAndBufferSizeDetails(rate, block);
+        processor.prepareToPlay(rate, block);
     }
 
     void switchEverythingOn()
@@ -50,7 +52,7 @@ struct Instrument
     }
 
     ElectricPianoAudioProcessor processor;
-    juce::AudioBuffer<float> buffer{2, blockSize};
+    juce::AudioBuffer<float> buffer;
     HeldChord chord;
 
 private:
@@ -133,22 +135,50 @@ void switchingEffects(benchmark::State& state)
     timeChanges(state, instrument, changes);
 }
 
-void changingPresets(benchmark::State& state)
+/** The block in which each factory preset arrives as the host's state, while 16 notes play, in median
+    blocks: the dearest preset's and the median one's. A quarter of a second after each strike of the chord,
+    the next preset arrives; the arrival costs what the dearest of its block and the three after it does,
+    since some of the work may be spread. The ordinary blocks are those before it. */
+void presetArrival(benchmark::State& state)
 {
-    Instrument instrument(EPSynth::numVoices);
+    const auto rate = static_cast<double>(state.range(0));
+    const auto block = static_cast<int>(state.range(1));
+    Instrument instrument(16, rate, block);
     auto& processor = instrument.processor;
 
-    std::vector<std::function<void()>> changes;
+    std::vector<juce::MemoryBlock> presets;
     for (const auto& bank : processor.presetLibrary.getBanks())
         for (const auto& preset : bank.presets)
-            changes.emplace_back(
-                [&, bytes = *processor.presetLibrary.loadPresetData(bank.index, preset.presetIndex)]
-                {
-                    processor.restoreState(bytes.getData(), static_cast<int>(bytes.getSize()), true);
-                    instrument.switchEverythingOn();
-                });
+            presets.push_back(*processor.presetLibrary.loadPresetData(bank.index, preset.presetIndex));
 
-    timeChanges(state, instrument, changes);
+    constexpr int blocksAfterArrival = 4, ordinaryBlocks = 8;
+    const int blocksBeforeArrival = static_cast<int>(rate / block / 4);
+    WorkMeter meter;
+    std::vector<double> ordinary, arrivals;
+    for (auto _ : state)
+        for (const auto& preset : presets)
+        {
+            // Every preset begins with its own strike, and the chord is struck again only after the arrival.
+            instrument.chord = HeldChord(16, 4 * blocksBeforeArrival);
+            for (int i = 0; i < blocksBeforeArrival; ++i)
+            {
+                if (i < blocksBeforeArrival - ordinaryBlocks)
+                    instrument.playBlock();
+                else
+                    ordinary.push_back(meter.measure([&] { instrument.playBlock(); }));
+            }
+
+            processor.setStateInformation(preset.getData(), static_cast<int>(preset.getSize()));
+            instrument.switchEverythingOn();
+            double dearest = 0.0;
+            for (int i = 0; i < blocksAfterArrival; ++i)
+                dearest = std::max(dearest, meter.measure([&] { instrument.playBlock(); }));
+            arrivals.push_back(dearest);
+        }
+
+    state.SetLabel(meter.unit());
+    state.counters["dearest"] = std::ranges::max(arrivals) / medianOf(ordinary);
+    state.counters["median"] = medianOf(arrivals) / medianOf(ordinary);
 }
 
 /** A steady run of 64 notes that strikes its chord again every second: its dearest block, its 99th percentile
@@ -235,10 +265,12 @@ BENCHMARK(switchingEffects)
     ->Name("instrument/switching effects")
     ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(changingPresets)
-    ->Name("instrument/changing presets")
-    ->Iterations(15)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(presetArrival)
+    ->Name("instrument/a preset's arrival")
+    ->ArgNames({"rate", "block"})
+    ->Args({48000, 128})
+    ->Args({96000, 32})
+    ->Iterations(1);
 BENCHMARK(wakingAfterSilence)
     ->Name("instrument/a key after silence")
     ->ArgName("seconds")

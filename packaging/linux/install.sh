@@ -42,19 +42,21 @@ case ${1:-} in
 *) echo "Usage: $0 [--uninstall]" >&2 && exit 2 ;;
 esac
 
+# Before anything is copied: plug-ins that cannot load would still be listed by a DAW.
+if [ "$action" = place ]; then
+    missing=$(
+        missing_libraries ./Velvane.so
+        missing_libraries ./Velvane.vst3/Contents/x86_64-linux/Velvane.so
+    )
+    if [ -n "$missing" ]; then
+        echo "Velvane is not installed: no DAW could load it here, as this system lacks:" >&2
+        echo "$missing" | sort -u | sed 's/^/    /' >&2
+        echo "Install your distribution's package of each library; a missing version needs a newer system." >&2
+        exit 1
+    fi
+fi
+
 $action Velvane.vst3 "$HOME/.vst3"
 $action Velvane.so "$HOME/.vst"
 $action Mossvinde "$data_home"
 echo "Velvane is $result $HOME/.vst3, $HOME/.vst and $data_home/Mossvinde/Velvane"
-
-[ "$action" = place ] || exit 0
-missing=$(
-    missing_libraries "$HOME/.vst/Velvane.so"
-    missing_libraries "$HOME/.vst3/Velvane.vst3/Contents/x86_64-linux/Velvane.so"
-)
-if [ -n "$missing" ]; then
-    echo "But no DAW can load it here, as this system lacks:" >&2
-    echo "$missing" | sort -u | sed 's/^/    /' >&2
-    echo "Install your distribution's package of each library; a missing version needs a newer system." >&2
-    exit 1
-fi

@@ -57,6 +57,8 @@ Section "Pianos, presets and art" Data
 
     SetOutPath "$INSTDIR"
     File "${SOURCE}/README.md"
+    File "${SOURCE}/LICENSE"
+    File /r "${SOURCE}/docs"
     WriteUninstaller "$INSTDIR\Uninstall.exe"
     WriteRegStr HKLM "${UNINSTALL_KEY}" DisplayName "Velvane"
     WriteRegStr HKLM "${UNINSTALL_KEY}" DisplayVersion "${VERSION}"
@@ -80,6 +82,8 @@ Section Uninstall
     !include "${REMOVALS}"
 
     Delete "$INSTDIR\README.md"
+    Delete "$INSTDIR\LICENSE"
+    RMDir /r "$INSTDIR\docs"
     Delete "$INSTDIR\Uninstall.exe"
     RMDir "$INSTDIR"
     RMDir "$PROGRAMFILES64\Mossvinde"

@@ -119,9 +119,10 @@ inline Float4 multiplyAdd(Float4 a, Float4 b, Float4 c) { return a * b + c; }
 inline Float4 equalPowerSum(Float4 a, Float4 b)         { return (a + b) * equalPowerGain; }
 inline bool isZero(Float4 a)                            { return equal(a, 0.0f).all(); }
 
-// Bring a phase or a position that has left 0..length by less than a length back into it.
+// Bring a phase or a position that has left 0..length by less than a length back into it: from below 0, or
+// from the length or above.
 inline Float4 wrapBelow(Float4 a, Float4 length)        { return a + where(a < 0.0f, length); }
-inline Float4 wrapAbove(Float4 a, Float4 length)        { return a - where(a >= length, length); }
+inline Float4 wrapAtLength(Float4 a, Float4 length)     { return a - where(a >= length, length); }
 // clang-format on
 
 /** (a[A0], a[A1], b[B0], b[B1]) */

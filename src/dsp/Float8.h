@@ -102,7 +102,7 @@ inline Float8 truncate(Float8 a)                        { return toFloat(truncat
 inline Int8 bitsOf(Float8 a)                            { return _mm256_castps_si256(a.v); }
 inline Float8 fromBits(Int8 a)                          { return _mm256_castsi256_ps(a.v); }
 inline bool isZero(Float8 a)                            { return equal(a, 0.0f).all(); }
-inline Float8 wrapAbove(Float8 a, Float8 length)        { return a - where(a >= length, length); }
+inline Float8 wrapAtLength(Float8 a, Float8 length)     { return a - where(a >= length, length); }
 // clang-format on
 
 /** The sum of the eight lanes, in every lane: the halves first, then as for four. */

@@ -47,12 +47,19 @@ Run exactRunFrom(float phase, float increment, float length, size_t frames)
     if (room <= 0.0)
         return {};
 
-    // Each sum is rounded to the nearest last bit; a tie would go to the even one, which alternates.
+    // Each sum is rounded to the nearest last bit. A tie goes to the even one, so once the last bit of the
+    // phase is 0 it stays 0, and each step is the even one of the two whole numbers of bits about the
+    // increment; from a phase whose last bit is 1, a single frame comes first.
     const double bits = static_cast<double>(increment) / lastBit;
     const auto wholeBits = static_cast<double>(static_cast<int64_t>(bits));
+    double stepBits = bits - wholeBits < 0.5 ? wholeBits : wholeBits + 1.0;
     if (bits - wholeBits == 0.5)
-        return {};
-    const double step = (bits - wholeBits < 0.5 ? wholeBits : wholeBits + 1.0) * lastBit;
+    {
+        if ((std::bit_cast<uint32_t>(phase) & 1) != 0)
+            return {};
+        stepBits = std::fmod(wholeBits, 2.0) == 0.0 ? wholeBits : wholeBits + 1.0;
+    }
+    const double step = stepBits * lastBit;
     if (step == 0.0)
         return {frames, 0.0};
 
@@ -66,9 +73,10 @@ Run exactRunFrom(float phase, float increment, float length, size_t frames)
 
 } // namespace
 
-float advancePhase(float phase, float increment, float length, size_t frames, Wrap wrap)
+float advancePhase(float phase, float increment, float length, size_t frames, Wrap wrap, size_t* steps)
 {
-    while (frames > 0)
+    size_t counted = 0;
+    for (; frames > 0; ++counted)
     {
         if (const Run run = exactRunFrom(phase, increment, length, frames); run.frames > 0)
         {
@@ -82,10 +90,12 @@ float advancePhase(float phase, float increment, float length, size_t frames, Wr
             --frames;
         }
     }
+    if (steps != nullptr)
+        *steps += counted;
     return phase;
 }
 
-Float4 advancePhase(Float4 phase, Float4 increment, Float4 length, size_t frames, Wrap wrap)
+Float4 advancePhase(Float4 phase, Float4 increment, Float4 length, size_t frames, Wrap wrap, size_t* steps)
 {
     const auto bitsOf = [](Float4 lanes) { return std::bit_cast<std::array<uint32_t, 4>>(lanes.v); };
     const auto phases = bitsOf(phase), increments = bitsOf(increment), lengths = bitsOf(length);
@@ -101,7 +111,7 @@ Float4 advancePhase(Float4 phase, Float4 increment, Float4 length, size_t frames
         moved[lane] = twin < lane
                           ? moved[twin]
                           : advancePhase(phase[static_cast<int>(lane)], increment[static_cast<int>(lane)],
-                                         length[static_cast<int>(lane)], frames, wrap);
+                                         length[static_cast<int>(lane)], frames, wrap, steps);
     }
     return {moved[0], moved[1], moved[2], moved[3]};
 }

@@ -5,8 +5,8 @@
 //
 // A frame at a time, the phase is rounded to float after each increment, and the rounding adds up. But within
 // one binade of the phase, every rounded increment is the same whole number of its last bits, so a run that
-// neither leaves the binade nor wraps is one exact multiplication. The steps at the edges of a run are taken
-// one at a time.
+// neither leaves the binade nor wraps is one exact multiplication. The frames at the edges of a run, where it
+// leaves its binade or wraps, are taken one at a time.
 
 #include "dsp/Float4.h"
 
@@ -26,16 +26,20 @@ enum class Wrap
     aboveLength,
 };
 
-float advancePhase(float phase, float increment, float length, size_t frames, Wrap wrap);
+/** Adds the steps that it takes to steps, where given: an exact run or a single frame each. */
+float advancePhase(float phase, float increment, float length, size_t frames, Wrap wrap,
+                   size_t* steps = nullptr);
 
 /** Lane by lane. */
-Float4 advancePhase(Float4 phase, Float4 increment, Float4 length, size_t frames, Wrap wrap);
+Float4 advancePhase(Float4 phase, Float4 increment, Float4 length, size_t frames, Wrap wrap,
+                    size_t* steps = nullptr);
 
 /** The frames that a resting stage owes its phase. Moving a phase on takes a few steps for every binade
     that it passes through, and every cycle passes through them all, so a rest paid all at once would cost
     as much as it was long. The frames are counted, and paid when the increment changes, when the phase is
-    wanted again, and whenever they come to mostOwed: the first block after a rest of any length pays no
-    more than one after a second or so. The phase lands on the same bits either way. */
+    wanted again, and whenever they come to mostOwed, about a second's worth: for the rates of the
+    modulations, a pay then takes at most 500 steps in a lane, however long the rest. The phase lands on
+    the same bits either way. Both give the steps that they took. */
 template <typename Value>
 class OwedFrames
 {
@@ -44,20 +48,24 @@ public:
 
     OwedFrames(Value length, Wrap wrap) : length(length), wrap(wrap) {}
 
-    void add(Value& phase, Value newIncrement, size_t frames)
+    size_t add(Value& phase, Value newIncrement, size_t frames)
     {
+        size_t steps = 0;
         if (owed > 0 && !sameBits(newIncrement, increment))
-            pay(phase);
+            steps += pay(phase);
         increment = newIncrement;
         owed += frames;
         if (owed >= mostOwed)
-            pay(phase);
+            steps += pay(phase);
+        return steps;
     }
 
-    void pay(Value& phase)
+    size_t pay(Value& phase)
     {
+        size_t steps = 0;
         if (owed > 0)
-            phase = advancePhase(phase, increment, length, std::exchange(owed, 0), wrap);
+            phase = advancePhase(phase, increment, length, std::exchange(owed, 0), wrap, &steps);
+        return steps;
     }
 
 private:

@@ -2,6 +2,10 @@
 
 // A circular buffer of frames with a fractional delay of its own in each lane. For every frame call
 // setDelay() if the delay moves, then read(), then write(). Keep the delay below size() - 1.
+//
+// Clearing leaves the buffer as it is and only counts the frames written since: until one is written over,
+// a frame from before reads as silence. So the audio thread can clear a line of any length without
+// touching it.
 
 #include "dsp/Float4.h"
 #include "dsp/Silence.h"
@@ -21,13 +25,13 @@ public:
         buffer.resize(frames);
         sizeAsFloat = static_cast<float>(frames);
         delay = min(delay, sizeAsFloat - 1.0f);
+        writePosition = 0;
         clear();
     }
 
     void clear()
     {
-        std::ranges::fill(buffer, Float4());
-        writePosition = 0;
+        numWritten = 0;
         if (!buffer.empty())
             setDelay(delay);
     }
@@ -37,7 +41,7 @@ public:
         delay = max(frames, 0.0f);
         const Float4 whole = truncate(delay);
         readPosition = wrapBelow(static_cast<float>(writePosition) - whole, sizeAsFloat);
-        tap = gather(buffer.data(), wrapBelow(readPosition - 1.0f, sizeAsFloat));
+        tap = frameAt(wrapBelow(readPosition - 1.0f, sizeAsFloat));
         fraction = delay - whole;
         oneMinusFraction = 1.0f - fraction;
     }
@@ -45,7 +49,7 @@ public:
     /** Comes before the write, so a delay of 0 gives the oldest frame, not the input. */
     Float4 read()
     {
-        const Float4 newer = gather(buffer.data(), readPosition);
+        const Float4 newer = frameAt(readPosition);
         const Float4 output = tap * fraction + newer * oneMinusFraction;
         tap = newer;
         return output;
@@ -66,31 +70,47 @@ public:
     {
         const Float4 newer = wrapBelow(static_cast<float>(writePosition) - wholeFrames, sizeAsFloat);
         const Float4 older = wrapBelow(newer - 1.0f, sizeAsFloat);
-        return gather(buffer.data(), older) * part + gather(buffer.data(), newer) * (1.0f - part);
+        return frameAt(older) * part + frameAt(newer) * (1.0f - part);
     }
 
     /** Also moves on to the next frame. */
     void write(Float4 frame)
     {
         buffer[static_cast<size_t>(writePosition)] = frame;
-        readPosition = wrapAbove(readPosition + 1.0f, sizeAsFloat);
+        readPosition = wrapAtLength(readPosition + 1.0f, sizeAsFloat);
         if (++writePosition == size())
             writePosition = 0;
+        if (numWritten < size())
+            ++numWritten;
     }
 
     /** Of the frames written last. */
     bool newestAreSilent(size_t frames) const
     {
-        return velvane::newestAreSilent(std::span(buffer), static_cast<size_t>(writePosition), frames);
+        return velvane::newestAreSilent(std::span(buffer), static_cast<size_t>(writePosition),
+                                        std::min(frames, static_cast<size_t>(numWritten)));
     }
 
     int size() const { return static_cast<int>(buffer.size()); }
     Float4 getDelay() const { return delay; }
 
 private:
+    /** Lane by lane, silence where the frame was not written since the line was cleared. */
+    Float4 frameAt(Float4 positions) const
+    {
+        const Float4 frame = gather(buffer.data(), positions);
+        if (numWritten == size())
+            return frame;
+
+        // How many frames were written after it: 0 for the newest.
+        const Float4 newerFrames = wrapBelow(static_cast<float>(writePosition - 1) - positions, sizeAsFloat);
+        return where(newerFrames < static_cast<float>(numWritten), frame);
+    }
+
     std::vector<Float4> buffer;
     Float4 sizeAsFloat;
     int writePosition = 0;
+    int numWritten = 0; // since the line was cleared, up to its size
     Float4 readPosition;
     Float4 tap; // the frame one older than readPosition
     Float4 delay;

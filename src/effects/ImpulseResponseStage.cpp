@@ -111,7 +111,7 @@ void ImpulseResponseStage::process(std::span<float> left, std::span<float> right
     // The convolution holds the tail of the response it played last, or of what it heard before a bypass.
     const size_t index = validIndex(selectedIndex);
     if (std::exchange(indexInUse, index) != index || resumed)
-        convolution.reset(responses[index]);
+        convolution.reset();
 
     // Back from a bypass, or in its first block after prepare(), it starts where its settings are.
     if (resumed)

@@ -171,7 +171,9 @@ PartitionedConvolution::partition(const juce::AudioBuffer<float>& samples) const
     return response;
 }
 
-void PartitionedConvolution::reset(const Response& response)
+// The spectra of the input from before are left where they are, for they may take megabytes: only those
+// of the input since are multiplied, and no sum of products is used before it has been begun again.
+void PartitionedConvolution::reset()
 {
     time = framePosition = headSlot = 0;
     for (size_t index = 0; index < numChannels; ++index)
@@ -179,15 +181,12 @@ void PartitionedConvolution::reset(const Response& response)
         auto& channel = channels[index];
         std::ranges::fill(channel.input, 0.0f);
         std::ranges::fill(channel.tailOutput, 0.0f);
-        std::fill_n(channel.headInputs.begin(), response.headCount * headTransform->spectrumSize(), 0.0f);
-        std::fill_n(channel.tailInputs.begin(), response.tailCount * tailTransform->spectrumSize(), 0.0f);
-        std::ranges::fill(channel.headSum, 0.0f);
-        std::ranges::fill(channel.tailSum, 0.0f);
 
         // The second channel's tail is transformed half a partition later, so that the two channels do not
         // both transform in the same frame.
         channel.tailPhase = index * layout.framesPerTail() / numChannels;
         channel.tailSlot = 0;
+        channel.tailsHeard = 0;
     }
 }
 
@@ -227,7 +226,8 @@ void PartitionedConvolution::startFrame(const Response& response, Channel& chann
 {
     const size_t size = headTransform->spectrumSize(), count = response.headCount;
     std::ranges::fill(channel.headSum, 0.0f);
-    for (size_t i = 1; i < count; ++i)
+    const size_t framesHeard = time / layout.frame;
+    for (size_t i = 1; i < std::min(count, framesHeard + 1); ++i)
         multiplyAdd(channel.headInputs.data() + (headSlot + count - i) % count * size,
                     response.head[index].data() + i * size, channel.headSum.data(),
                     headTransform->paddedBins);
@@ -241,19 +241,22 @@ void PartitionedConvolution::workOnTail(const Response& response, Channel& chann
     const Transform& transform = *tailTransform;
     const size_t size = transform.spectrumSize(), count = response.tailCount, frames = layout.framesPerTail();
 
-    if (channel.tailPhase == 0)
+    // Just after a reset, the partition would hold only what was forgotten.
+    if (channel.tailPhase == 0 && time > 0)
     {
         channel.tailSlot = (channel.tailSlot + 1) % count;
         transform.forward(inputFrom(channel, time - 2 * layout.tail, 2 * layout.tail),
                           channel.tailInputs.data() + channel.tailSlot * size, scratch);
+        channel.tailsHeard = std::min(channel.tailsHeard + 1, count);
         std::ranges::fill(channel.tailSum, 0.0f);
     }
 
-    for (size_t i = channel.tailPhase * count / frames; i < (channel.tailPhase + 1) * count / frames; ++i)
+    const size_t end = std::min((channel.tailPhase + 1) * count / frames, channel.tailsHeard);
+    for (size_t i = channel.tailPhase * count / frames; i < end; ++i)
         multiplyAdd(channel.tailInputs.data() + (channel.tailSlot + count - i) % count * size,
                     response.tail[index].data() + i * size, channel.tailSum.data(), transform.paddedBins);
 
-    if (channel.tailPhase == frames - 1)
+    if (channel.tailPhase == frames - 1 && channel.tailsHeard > 0)
     {
         const auto result = transform.inverse(channel.tailSum.data(), scratch);
         const size_t mask = channel.tailOutput.size() - 1;

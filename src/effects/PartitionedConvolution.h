@@ -80,8 +80,8 @@ public:
         from its one channel for both. */
     Response partition(const juce::AudioBuffer<float>& samples) const;
 
-    /** Forgets what has been heard, before `response` is played. */
-    void reset(const Response& response);
+    /** Forgets what has been heard, before another response is played. */
+    void reset();
 
     /** In place, on blocks of any length. */
     void process(const Response& response, std::array<float*, numChannels> channels, size_t numSamples);
@@ -131,6 +131,7 @@ private:
         std::vector<float> tailSum;    // of the products for the tail partition now being worked on
         size_t tailPhase = 0;          // frames into that work
         size_t tailSlot = 0;           // of the latest tail partition of input
+        size_t tailsHeard = 0;         // tail partitions transformed since the last reset
     };
 
     void startFrame(const Response& response, Channel& channel, size_t index);

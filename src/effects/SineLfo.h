@@ -19,7 +19,7 @@ public:
     /** The offset is in cycles, from 0 to below 1. */
     Float4 read(Float4 phaseOffset) const
     {
-        const Float4 position = wrapAbove(phase + size * phaseOffset, size);
+        const Float4 position = wrapAtLength(phase + size * phaseOffset, size);
         const Float4 fraction = position - truncate(position);
         const auto [i0, i1, i2, i3] = std::bit_cast<std::array<uint32_t, 4>>(_mm_cvttps_epi32(position.v));
 
@@ -30,7 +30,7 @@ public:
 
     void advance(Float4 rateHz, Float4 sampleRate)
     {
-        phase = wrapAbove(phase + rateHz * size / sampleRate, size);
+        phase = wrapAtLength(phase + rateHz * size / sampleRate, size);
     }
 
     /** As that many calls of the one above, to the last bit, once catchUp() has been called: for a stage at

@@ -21,28 +21,34 @@ ArchiveTable::ArchiveTable(ByteView startOfFile, uint64_t fileSize) : archiveSiz
     WordReader reader(startOfFile);
     ArchiveHead head;
     reader.readOver(head);
-    entries.resize(head.count);
 
-    for (auto& entry : entries)
+    std::vector<std::string> names(head.count);
+    for (auto& name : names)
     {
         ArchiveName field;
         reader.readOver(field);
-        entry.name.assign(field.begin(), std::ranges::find(field, '\0'));
+        name.assign(field.begin(), std::ranges::find(field, '\0'));
     }
-    for (auto& entry : entries)
-        entry.extent.offset = reader.read<uint32_t>();
-    for (auto& entry : entries)
-        entry.extent.size = reader.read<uint32_t>();
+    std::vector<ArchiveExtent> extents(head.count);
+    for (auto& extent : extents)
+        extent.offset = reader.read<uint32_t>();
+    for (auto& extent : extents)
+        extent.size = reader.read<uint32_t>();
+
+    // Of entries with one name, the first is found.
+    entries.reserve(head.count);
+    for (size_t i = 0; i < names.size(); ++i)
+        entries.try_emplace(std::move(names[i]), extents[i]);
 }
 
 std::optional<ArchiveExtent> ArchiveTable::find(std::string_view name) const
 {
-    const auto entry = std::ranges::find(entries, name, &Entry::name);
+    const auto entry = entries.find(std::string(name));
     if (name.size() >= sizeof(ArchiveName) || entry == entries.end() ||
-        uint64_t{entry->extent.offset} + entry->extent.size > archiveSize)
+        uint64_t{entry->second.offset} + entry->second.size > archiveSize)
         return std::nullopt;
 
-    return entry->extent;
+    return entry->second;
 }
 
 } // namespace velvane

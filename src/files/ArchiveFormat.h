@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velvane
@@ -60,13 +61,9 @@ public:
     std::optional<ArchiveExtent> find(std::string_view name) const;
 
 private:
-    struct Entry
-    {
-        std::string name;
-        ArchiveExtent extent;
-    };
-
-    std::vector<Entry> entries;
+    // By name, rather than in a list to search through: an instrument names an entry for every sample that
+    // it describes, and a file may hold a table of a million entries.
+    std::unordered_map<std::string, ArchiveExtent> entries;
     uint64_t archiveSize = 0;
 };
 

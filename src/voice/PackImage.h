@@ -21,6 +21,10 @@ public:
     juce::Image get() const;
     operator juce::Image() const { return get(); }
 
+    /** Of all pictures made so far: the bytes compared with those of another to find out whether the two
+        are one, which is the work of sharing them beyond a hash of each. */
+    static uint64_t bytesCompared();
+
 private:
     struct Source;
     static std::shared_ptr<const Source> share(juce::MemoryBlock file);

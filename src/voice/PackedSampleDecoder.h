@@ -57,21 +57,30 @@ public:
         *this = decoder;
     }
 
-    /** Takes a step for each block that the stream really holds, however many frames the head claims. */
-    void seek(uint32_t frame)
+    /** Goes on from where it stands to a frame ahead, or from the first frame to one behind. Takes a step for
+        each block that it enters and that the stream really holds, however many frames the head claims, and
+        gives the number of steps. */
+    uint64_t seek(uint32_t frame)
     {
-        rewind();
         frame = std::min(frame, head.frameCount - 1);
+        if (frame < frameIndex())
+            rewind();
 
+        uint64_t steps = 0;
         while (frameIndex() < frame && bitPosition() / 8 < stream.size())
         {
-            beginBlock();
+            if (framesLeftInBlock == 0)
+            {
+                beginBlock();
+                ++steps;
+            }
             const uint32_t skipped = std::min(framesLeftInBlock, frame - frameIndex());
             const uint32_t frameBits = leftWidth + 1 + (isStereo() ? rightWidth + 1 : 0);
             moveTo(bitPosition() + uint64_t{skipped} * frameBits);
             framesLeftInBlock -= skipped;
         }
         nextFrame = frame + framesLeftInBlock;
+        return steps;
     }
 
 private:

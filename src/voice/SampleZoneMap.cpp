@@ -31,6 +31,7 @@ std::optional<InstrumentSample> readSample(const juce::var& object, const Instru
     sample.fundamental = readFundamentalHz(object["fundamental"].toString());
     sample.sampleRate = static_cast<float>(numberFrom<int>(object["samplerate"]));
     sample.frameCount = head.frameCount;
+    sample.packed = *packed;
     sample.startState = sample.loopStartState = PackedSampleDecoder(head, packed->subspan(sizeof head));
 
     sample.loop = object["loop"];
@@ -42,9 +43,6 @@ std::optional<InstrumentSample> readSample(const juce::var& object, const Instru
     if (sample.sampleRate <= 0.0f ||
         (sample.loop && (sample.loopStart < 0 || sample.loopEnd <= sample.loopStart)))
         return std::nullopt;
-
-    if (sample.loop)
-        sample.loopStartState.seek(static_cast<uint32_t>(sample.loopStart));
     return sample;
 }
 
@@ -66,6 +64,7 @@ double equalTemperedHz(double note)
 
 void SampleZoneMap::load(juce::MemoryBlock instrumentFile)
 {
+    const uint64_t fileBytes = instrumentFile.getSize();
     archive.load(std::move(instrumentFile));
     const auto instrument = parseJson(archive.find("instrument.json").value_or(ByteView()));
 
@@ -73,11 +72,53 @@ void SampleZoneMap::load(juce::MemoryBlock instrumentFile)
     for (const auto& description : elementsOf(instrument["zones"]))
         zones.push_back(readZone(description, archive));
 
+    // A block takes six bits at the least, so samples whose bytes lie apart hold at most four blocks for
+    // every three bytes of the file.
+    findLoopStarts(2 * fileBytes);
+
     // Where zones overlap, the last one wins.
     zoneByNote.fill(nullptr);
     for (const auto& zone : zones)
         for (int note = std::max(zone.noteStart, 0); note <= std::min(zone.noteEnd, numMidiNotes - 1); ++note)
             zoneByNote[static_cast<size_t>(note)] = &zone;
+}
+
+// Each looped sample needs a reading position at its loop start, which only a walk through the blocks
+// before it can find. Descriptions that name the same bytes share one walk, taken in the order of their loop
+// starts. A file can still hold many samples whose bytes overlap, each of which needs a walk of its own: once
+// the walks come to the most blocks given, the looped samples that are left are left out.
+void SampleZoneMap::findLoopStarts(uint64_t mostBlocks)
+{
+    std::vector<InstrumentSample*> looped;
+    for (auto& zone : zones)
+        for (auto& sample : zone.samples)
+            if (sample.loop)
+                looped.push_back(&sample);
+
+    const auto placeOf = [](const InstrumentSample* sample)
+    { return std::tuple(sample->packed.data(), sample->packed.size(), sample->loopStart); };
+    std::ranges::sort(looped, {}, placeOf);
+
+    steppedOver = 0;
+    const InstrumentSample* previous = nullptr;
+    for (auto* sample : looped)
+    {
+        if (steppedOver > mostBlocks)
+        {
+            sample->frameCount = 0;
+            continue;
+        }
+
+        const bool sameBytes = previous != nullptr && previous->packed.data() == sample->packed.data() &&
+                               previous->packed.size() == sample->packed.size();
+        if (sameBytes)
+            sample->loopStartState = previous->loopStartState;
+        steppedOver += sample->loopStartState.seek(static_cast<uint32_t>(sample->loopStart));
+        previous = sample;
+    }
+
+    for (auto& zone : zones)
+        std::erase_if(zone.samples, [](const auto& sample) { return sample.frameCount == 0; });
 }
 
 const InstrumentSample* SampleZoneMap::select(int note, int velocity) const

@@ -19,6 +19,7 @@ struct InstrumentSample
     float fundamental = 0.0f; // Hz; 0 plays untransposed
     float sampleRate = 0.0f;
     uint32_t frameCount = 0;
+    ByteView packed; // in the loaded file
     PackedSampleDecoder startState;
 
     bool loop = false;
@@ -45,9 +46,16 @@ public:
 
     bool servesEveryNote() const;
 
+    /** Of the last load: the blocks of packed samples that it stepped over to find where loops start, which
+        is what loading costs beyond reading the file once. */
+    uint64_t blocksSteppedOver() const { return steppedOver; }
+
 private:
+    void findLoopStarts(uint64_t mostBlocks);
+
     InstrumentArchive archive;
     std::vector<SampleZone> zones;
+    uint64_t steppedOver = 0;
     std::array<const SampleZone*, numMidiNotes> zoneByNote{};
 
     JUCE_DECLARE_NON_COPYABLE(SampleZoneMap)

@@ -48,7 +48,7 @@ private:
     {
         Lanes angle, increment;
 
-        Lanes next() { return std::exchange(angle, wrapAbove(angle + increment, EPOperator::cycle)); }
+        Lanes next() { return std::exchange(angle, wrapAtLength(angle + increment, EPOperator::cycle)); }
     };
 
     static void renderGroups(std::span<VoiceLanes> groups, std::span<float> output, size_t startSample,

@@ -63,7 +63,7 @@ TEST(Float4, LanesGoWhereTheyShould)
     EXPECT_EQ(sumLanes(b).lanes(), (Lanes{46, 46, 46, 46}));
     EXPECT_EQ(gather(table, {2.9f, 0.0f, 1.5f, 2.0f}).lanes(), (Lanes{20, 1, 12, 23}));
     EXPECT_EQ(truncate({2.7f, -2.7f, 0.0f, 5.0f}).lanes(), (Lanes{2, -2, 0, 5}));
-    EXPECT_EQ(wrapAbove(wrapBelow({-1, 0, 4, 5}, 4.0f), 4.0f).lanes(), (Lanes{3, 0, 0, 1}));
+    EXPECT_EQ(wrapAtLength(wrapBelow({-1, 0, 4, 5}, 4.0f), 4.0f).lanes(), (Lanes{3, 0, 0, 1}));
 
     const float left[] = {1, 3}, right[] = {2, 4};
     Float4 frames[4];

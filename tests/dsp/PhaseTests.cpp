@@ -22,19 +22,21 @@ float stepByStep(float phase, float increment, float length, size_t frames, Wrap
     return phase;
 }
 
+/** The phases of the modulations: the tremolo's and vibrato's, the chorus's, the phaser's, the reverb's. */
+struct Lfo
+{
+    float length;
+    Wrap wrap;
+};
+constexpr Lfo lfos[] = {{1.0f, Wrap::aboveLength},
+                        {4096.0f, Wrap::atLength},
+                        {10000.0f, Wrap::atLength},
+                        {65536.0f, Wrap::atLength}};
+
 TEST(AdvancePhase, LandsOnTheBitsOfAFrameAtATime)
 {
     // The lengths and increments of the modulations at their slowest and fastest and at every rate, and
     // increments that lose bits, tie with them, or are too small to move the phase at all.
-    const struct
-    {
-        float length;
-        Wrap wrap;
-    } lfos[] = {{1.0f, Wrap::aboveLength},
-                {4096.0f, Wrap::atLength},
-                {10000.0f, Wrap::atLength},
-                {65536.0f, Wrap::atLength}};
-
     juce::Random random(5);
     for (const auto& [length, wrap] : lfos)
     {
@@ -69,7 +71,45 @@ TEST(AdvancePhase, TakesEachLaneOnItsOwn)
             << lane;
 }
 
-TEST(OwedFrames, PaysAsTheRestGoesOnAndLandsOnTheBits)
+// The rates of the modulations at rest, and increments that tie half-way between two steps of the phase in
+// one of its widest binades, where rounding to the even step is all that keeps a run exact.
+TEST(OwedFrames, PaysAnyRestInBoundedStepsAndLandsOnTheBits)
+{
+    constexpr size_t restFrames = 8 * OwedFrames<float>::mostOwed, block = 128;
+
+    size_t mostSteps = 0;
+    for (const auto& [length, wrap] : lfos)
+        for (const float sampleRate : {44100.0f, 48000.0f, 96000.0f, 192000.0f})
+        {
+            std::vector<float> increments;
+            for (const float rateHz : {0.1f, 0.6f, 1.0f, 2.0f, 3.16f, 4.74f, 5.68f, 8.0f})
+            {
+                const float increment = rateHz * length / sampleRate;
+                increments.push_back(increment);
+                for (const int binade : {1, 2, 3})
+                {
+                    const float lastBit = std::ldexp(length, -23 - binade);
+                    increments.push_back((std::floor(increment / lastBit) + 0.5f) * lastBit);
+                }
+            }
+
+            for (const float increment : increments)
+            {
+                OwedFrames<float> owed(length, wrap);
+                float resting = 0.0f;
+                for (size_t frames = 0; frames < restFrames; frames += block)
+                    mostSteps = std::max(mostSteps, owed.add(resting, increment, block));
+                mostSteps = std::max(mostSteps, owed.pay(resting));
+
+                ASSERT_EQ(std::bit_cast<uint32_t>(resting),
+                          std::bit_cast<uint32_t>(stepByStep(0.0f, increment, length, restFrames, wrap)))
+                    << length << " " << sampleRate << " " << increment;
+            }
+        }
+    EXPECT_LE(mostSteps, 500);
+}
+
+TEST(OwedFrames, PaysWhenTheIncrementChangesAndLandsOnTheBits)
 {
     // Twenty minutes at 48 kHz in blocks of any length, with an increment that changes now and then.
     juce::Random random(3);

@@ -54,6 +54,36 @@ TEST(SimdDelayLine, EachLaneHasItsOwnFractionalDelay)
     EXPECT_TRUE(isZero(line.read()));
 }
 
+TEST(SimdDelayLine, HearsNothingOfWhatCameBeforeItWasCleared)
+{
+    // One line full of sound and then cleared, against one that only ever held silence, both read at every
+    // delay as new frames arrive.
+    SimdDelayLine cleared, silent;
+    for (auto* line : {&cleared, &silent})
+    {
+        line->setSize(8);
+        line->setDelay({2.25f, 1.0f, 6.5f, 7.0f});
+    }
+    for (float n = 1.0f; n <= 13.0f; ++n)
+    {
+        cleared.read();
+        cleared.write(n);
+        silent.read();
+        silent.write(0.0f);
+    }
+    cleared.clear();
+    EXPECT_TRUE(cleared.newestAreSilent(8));
+
+    for (float n = 1.0f; n <= 10.0f; ++n)
+    {
+        ASSERT_EQ(cleared.read().lanes(), silent.read().lanes()) << n;
+        for (float delay = 0.0f; delay < 7.0f; delay += 0.5f)
+            ASSERT_EQ(cleared.readAt(delay).lanes(), silent.readAt(delay).lanes()) << n << " " << delay;
+        cleared.write(100.0f + n);
+        silent.write(100.0f + n);
+    }
+}
+
 TEST(HandOver, RecordsArriveWholeAndInOrder)
 {
     constexpr int last = 20000;

@@ -206,6 +206,21 @@ TEST(ImpulseResponseStage, AnEngineThatComesBackStartsFromSilence)
     }
 }
 
+// Another response forgets the input that came before, without clearing what it held of it.
+TEST(ImpulseResponseStage, AfterAnotherResponseSoundsAsThoughItHadHeardOnlySilence)
+{
+    const Signal tone = sine(440.0, roomRate, 0.5);
+    Rig sounded, silent;
+    sounded.play(tone, 0.5);
+    silent.play({}, 0.5);
+
+    for (auto* rig : {&sounded, &silent})
+        rig->stage.selectedIndex = 1;
+    const auto heard = sounded.play(tone, 1.0), expected = silent.play(tone, 1.0);
+    EXPECT_LT(differenceDb(heard.left, expected.left), -100.0);
+    EXPECT_LT(differenceDb(heard.right, expected.right), -100.0);
+}
+
 TEST(ImpulseResponseStage, TakesSamplesThatAreNotFiniteAndBlocksOfAnyLength)
 {
     Signal left(static_cast<size_t>(0.3 * roomRate));

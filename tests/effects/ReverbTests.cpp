@@ -120,6 +120,21 @@ TEST(Reverb, BypassOrAnotherTypeEndsTheTailAndALikeCharacterKeepsIt)
     EXPECT_GT(tailAfter([](Rig& rig) { rig.reverb.selectPreset(cold); }), 0.1);
 }
 
+// A new type clears the lines of the old at once, and what they held is never heard, however long they are.
+TEST(Reverb, AfterAnotherTypeSoundsAsThoughItHadHeardOnlySilence)
+{
+    const Signal tone = sine(440.0, 96000.0, 0.5);
+    Rig sounded(warm, 96000.0), silent(warm, 96000.0);
+    sounded.play(tone, 0.5);
+    silent.play({}, 0.5);
+
+    for (auto* rig : {&sounded, &silent})
+        rig->reverb.selectPreset(dark);
+    const auto heard = sounded.play(tone, 0.6), expected = silent.play(tone, 0.6);
+    EXPECT_LT(differenceDb(heard.left, expected.left), -100.0);
+    EXPECT_LT(differenceDb(heard.right, expected.right), -100.0);
+}
+
 TEST(Reverb, WidthRunsFromMonoToSidesThatNeverMeet)
 {
     Rig rig(normal, 16000.0);

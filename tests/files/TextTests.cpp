@@ -1,15 +1,16 @@
 #include "files/FileReading.h"
 #include "files/Json.h"
 #include "files/Utf8.h"
+#include "support/JsonDocuments.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
 
 namespace velvane
 {
 namespace
 {
+
+using namespace test;
 
 ByteView asBytes(std::string_view text)
 {
@@ -68,20 +69,6 @@ std::string nested(int depth)
     return std::string(static_cast<size_t>(depth), '[') + "0" + std::string(static_cast<size_t>(depth), ']');
 }
 
-/** Members named k0, k1 and on, from the first, each holding 0. */
-std::string members(int first, int count)
-{
-    std::string text;
-    for (int name = first; name < first + count; ++name)
-        text.append(name > first ? ",\"k" : "\"k").append(std::to_string(name)).append("\":0");
-    return text;
-}
-
-std::string objectOf(int first, int count)
-{
-    return std::string("{").append(members(first, count)).append("}");
-}
-
 TEST(Json, ReadsWhatJucesParserReadAlike)
 {
     const std::string documents[] = {
@@ -128,49 +115,6 @@ TEST(Json, GivesVoidForWhatNoGoodFileHolds)
 
     for (const auto& text : cases)
         EXPECT_TRUE(parseJson(asBytes(text)).isVoid()) << text.substr(0, 80);
-}
-
-/** As many parts as fit between the brackets, "[]" or "{}", in the largest document that is read. */
-std::string filled(std::string_view brackets, const std::function<std::string(int)>& part)
-{
-    std::string text(1, brackets.front());
-    for (int i = 0;; ++i)
-    {
-        const auto next = std::string(i > 0 ? "," : "").append(part(i));
-        if (text.size() + next.size() + 1 > maxFileBytes::json)
-            break;
-        text += next;
-    }
-    text.append(maxFileBytes::json - 1 - text.size(), ' ').push_back(brackets.back());
-    return text;
-}
-
-/** The best of a few runs, so that a busy machine does not decide. */
-double secondsToParse(const std::string& text)
-{
-    double best = std::numeric_limits<double>::infinity();
-    for (int run = 0; run < 3; ++run)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        parseJson(asBytes(text));
-        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-        best = std::min(best, taken.count());
-    }
-    return best;
-}
-
-TEST(Json, TakesNoLongerForObjectsThanForAnArrayOfTheSameSize)
-{
-    const double arraySeconds = secondsToParse(filled("[]", [](int) { return "0"; }));
-
-    // JUCE keeps the names in one sorted table, and an object looks through all its members before it
-    // takes another: without a limit on names, distinct ones take 30 times as long as the array.
-    const std::pair<std::string, const char*> documents[] = {
-        {filled("{}", [](int name) { return members(name, 1); }), "one object of distinct names"},
-        {filled("[]", [](int) { return objectOf(0, 256); }), "objects of as many names as allowed"},
-    };
-    for (const auto& [document, what] : documents)
-        EXPECT_LT(secondsToParse(document), 4 * arraySeconds) << what;
 }
 
 TEST(Json, HoldsNumbersWithinWhatTheFieldCanSay)

@@ -5,6 +5,15 @@ source "$(dirname "$0")/common.sh"
 mkdir download
 tar -xzf "$("$root/packaging/make-download" release .)" -C download --strip-components=1
 
+# The licence and the source: the README names the source download, which holds the commit it names.
+cmp -s download/LICENSE "$root/LICENSE" || fail "the download does not carry the licence at its top"
+source_download=$("$root/packaging/make-download" source .)
+grep -qF "\`$(basename "$source_download")\` beside it" download/README.md || fail "the README names no source"
+commit=$(sed -n 's/^This download was built from commit \([0-9a-f]*\),.*/\1/p' download/README.md)
+diff <(tar -tzf "$source_download" | grep -v '/$' | sed 's|^[^/]*/||' | sort) \
+    <(git -C "$root" -c core.quotePath=false ls-tree -r --name-only "$commit" | sort) >/dev/null ||
+    fail "the source download is not the commit that the README names"
+
 export HOME="$scratch/a new user"
 unset XDG_DATA_HOME
 data=$HOME/.local/share/Mossvinde/Velvane
@@ -35,3 +44,4 @@ done
 ! download/install.sh >report.txt 2>&1 || fail "the installer does not fail where a library is missing"
 grep -qx "    libfreetype.so.9" report.txt && grep -q "^    ${newest/_2./_9.} of lib" report.txt ||
     fail "the installer does not name what is missing: $(cat report.txt)"
+[[ ! -e $HOME ]] || fail "the installer copies what cannot load: $(find "$HOME" | head -n 3)"

@@ -30,6 +30,8 @@ looks_like() {
 }
 
 wine "$installer" /S
+cmp -s "$programs/Mossvinde/Velvane/LICENSE" "$root/LICENSE" || fail "the licence is not installed beside the README"
+grep -q 'source.tar.gz` beside it' "$programs/Mossvinde/Velvane/README.md" || fail "the README names no source"
 check_library "$vst3/Contents/x86_64-win/Velvane.vst3" "ExitDll GetPluginFactory InitDll"
 check_library "$vst2" VSTPluginMain
 

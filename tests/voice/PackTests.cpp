@@ -18,6 +18,25 @@ PianoLibrary scan(const ScratchDataFolder& data)
     return library;
 }
 
+TEST(PackImage, SharesEachPictureAndComparesOnlyThoseThatMayBeOne)
+{
+    const auto png = pngOf(plainPicture(4, 4, juce::Colours::red));
+    const PackImage first(png), again(png);
+    EXPECT_EQ(first.get().getPixelData(), again.get().getPixelData());
+
+    // Many pictures of one size, as in a folder of many packs, that differ only in their last bytes.
+    constexpr size_t numPictures = 2000, pictureBytes = 4096;
+    const uint64_t comparedBefore = PackImage::bytesCompared();
+    std::vector<PackImage> pictures;
+    for (size_t i = 0; i < numPictures; ++i)
+    {
+        juce::MemoryBlock bytes(pictureBytes, true);
+        std::memcpy(static_cast<char*>(bytes.getData()) + pictureBytes - sizeof i, &i, sizeof i);
+        pictures.emplace_back(bytes);
+    }
+    EXPECT_LE(PackImage::bytesCompared() - comparedBefore, pictureBytes);
+}
+
 TEST(PianoLibrary, ListsBothKindsOfPackByNameAndSkipsTheRest)
 {
     const ScratchDataFolder data;

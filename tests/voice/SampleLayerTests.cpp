@@ -1,3 +1,4 @@
+#include "files/ArchiveFormat.h"
 #include "support/Diagnostics.h"
 #include "support/Fixtures.h"
 #include "support/Signal.h"
@@ -156,7 +157,9 @@ TEST(PackedSample, ComesBackFromAnyFrameAtAnyDepth)
         const auto channels = static_cast<size_t>(packing.channelCount);
         const double tolerance = 0.5 / (std::exp2(packing.bitDepth - 1) - 1.0) + 1e-7;
 
-        auto running = decoderOf(packed), seeking = running;
+        // From the first frame, onwards from the frame before, and back from the last.
+        const auto start = decoderOf(packed);
+        auto running = start, onwards = start, back = start;
         for (uint32_t i = 0; i < samples.size() / channels; ++i)
         {
             const auto frame = running.decodeFrame();
@@ -164,8 +167,14 @@ TEST(PackedSample, ComesBackFromAnyFrameAtAnyDepth)
                 << packing.bitDepth << " bits, frame " << i;
             ASSERT_NEAR(frame[1], samples[i * channels + channels - 1], tolerance);
 
-            seeking.seek(i);
-            ASSERT_EQ(seeking.decodeFrame(), frame) << packing.bitDepth << " bits, frame " << i;
+            auto fromStart = start;
+            fromStart.seek(i);
+            onwards.seek(i);
+            back.seek(UINT32_MAX);
+            back.seek(i);
+            for (auto* seeking : {&fromStart, &onwards, &back})
+                ASSERT_EQ(PackedSampleDecoder(*seeking).decodeFrame(), frame)
+                    << packing.bitDepth << " bits, frame " << i;
         }
     }
 }
@@ -428,6 +437,108 @@ TEST(SampleLayer, TakesBoundedWorkWhateverTheFileClaims)
         Rig rig(writeInstrument({{.samples = std::vector(1000, sample)}}));
         EXPECT_TRUE(std::isfinite(peakOf(rig.play(longestBlock, {down(0, 127)}))));
     }
+}
+
+/** An archive whose entries may share their bytes, all of which follow the table. */
+juce::MemoryBlock archiveOver(const juce::MemoryBlock& data,
+                              const std::vector<std::pair<std::string, ArchiveExtent>>& entries)
+{
+    const auto count = static_cast<uint32_t>(entries.size());
+    const auto tableBytes = static_cast<uint32_t>(archiveTableBytes(count));
+    juce::MemoryOutputStream archive;
+    archive.writeInt(static_cast<int>(archiveMagic));
+    archive.writeInt(static_cast<int>(count));
+    archive.writeRepeatedByte(0, sizeof(ArchiveHead) - 8);
+    for (const auto& [name, extent] : entries)
+    {
+        archive.write(name.data(), name.size());
+        archive.writeRepeatedByte(0, sizeof(ArchiveName) - name.size());
+    }
+    for (const auto& [name, extent] : entries)
+        archive.writeInt(static_cast<int>(tableBytes + extent.offset));
+    for (const auto& [name, extent] : entries)
+        archive.writeInt(static_cast<int>(extent.size));
+    archive << data;
+    return archive.getMemoryBlock();
+}
+
+/** The looped descriptions of samples, each with its entry's name and its loop start. */
+juce::String instrumentJson(const std::vector<std::pair<std::string, int>>& loops)
+{
+    juce::StringArray descriptions;
+    for (const auto& [name, loopStart] : loops)
+        descriptions.add(R"({"name": ")" + juce::String(name) + R"(", "samplerate": 48000, "loop": true, )" +
+                         R"("loopStart": )" + juce::String(loopStart) + R"(, "loopEnd": -1})");
+    return R"({"zones": [{"noteStart": 0, "noteEnd": 127, "samples": [)" + descriptions.joinIntoString(",") +
+           "]}]}";
+}
+
+// Loop starts are found by walking through the blocks before them.
+TEST(SampleZoneMap, FindsTheLoopStartsOfASampleInOneWalkThroughIt)
+{
+    // A megabyte in blocks of one frame, named by a thousand descriptions whose loops start near its end,
+    // from the last frame down.
+    constexpr int numDescriptions = 1000;
+    Signal frames;
+    for (int i = 0; frames.size() < 1'150'000; ++i)
+        frames.push_back(static_cast<float>(i % 7 - 3) / 7.0f);
+    const auto packed = writePackedSample(frames, {.bitDepth = 4, .blockLength = 1});
+    const auto numFrames = static_cast<int>(frames.size());
+
+    std::vector<std::pair<std::string, int>> loops;
+    for (int i = 0; i < numDescriptions; ++i)
+        loops.emplace_back("s", numFrames - 1 - i);
+
+    SampleZoneMap map;
+    map.load(ArchiveWriter().add("s", packed).addText("instrument.json", instrumentJson(loops)).toBlock());
+    EXPECT_LE(map.blocksSteppedOver(), frames.size());
+
+    // Each loop starts where it should, and goes on from there.
+    for (int velocity = 0; velocity <= maxVelocity; ++velocity)
+    {
+        const auto* sample = map.select(60, velocity);
+        ASSERT_NE(sample, nullptr);
+        ASSERT_TRUE(sample->loop);
+        auto decoder = sample->loopStartState;
+        for (auto frame = static_cast<size_t>(sample->loopStart); frame < frames.size(); ++frame)
+            ASSERT_EQ(decoder.decodeFrame()[0], frames[frame]) << velocity;
+        EXPECT_EQ(decoder.decodeFrame()[0], frames[0]);
+    }
+}
+
+// Samples whose bytes overlap are streams of their own, each with a walk of its own.
+TEST(SampleZoneMap, WalksNoFurtherThanTheFileIsLongWhereSamplesOverlap)
+{
+    // Heads of one frame a block and endless frames, every 16 bytes, each the start of a sample that runs
+    // to the end.
+    PackedSampleHead head;
+    head.frameCount = UINT32_MAX;
+    head.blockLength = 1;
+    head.channelCount = 1;
+    head.bitDepth = 16;
+    juce::MemoryOutputStream data;
+    for (int i = 0; i < 8192; ++i)
+        data.write(&head, sizeof head);
+    const auto numSampleBytes = static_cast<uint32_t>(data.getDataSize());
+
+    std::vector<std::pair<std::string, int>> loops;
+    std::vector<std::pair<std::string, ArchiveExtent>> entries;
+    for (uint32_t offset = 0; offset + sizeof head < numSampleBytes; offset += sizeof head)
+    {
+        const auto name = std::to_string(offset);
+        loops.emplace_back(name, INT_MAX);
+        entries.emplace_back(name, ArchiveExtent{offset, numSampleBytes - offset});
+    }
+    const auto json = instrumentJson(loops).toStdString();
+    data.write(json.data(), json.size());
+    entries.emplace_back("instrument.json",
+                         ArchiveExtent{numSampleBytes, static_cast<uint32_t>(json.size())});
+    const auto file = archiveOver(data.getMemoryBlock(), entries);
+
+    SampleZoneMap map;
+    map.load(file);
+    EXPECT_LE(map.blocksSteppedOver(), 3 * file.getSize());
+    EXPECT_NE(map.select(60, 0), nullptr);
 }
 
 TEST(SampleLayer, ReportsEachUnservedEventButNotFromTheAudioThread)

@@ -100,7 +100,7 @@ void ReverbEngine::prepare(float newRate)
 
 void ReverbEngine::sizeLines()
 {
-    // No line is longer than some type needs it, because the audio thread has to clear them all at once.
+    // No line is longer than some type needs it.
     const auto longest = [this](ReverbTypeTable ReverbTypeSet::*table, size_t first, size_t count)
     {
         float frames = 0.0f;
