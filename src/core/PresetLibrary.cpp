@@ -86,12 +86,18 @@ void PresetLibrary::rescan()
     current.name = "missing preset";
     vacancy.reset();
 
+    listedFolders.clear();
+
     juce::String root;
-    if (folders.findFactoryFile(factoryFolderName, root))
+    const bool hasFactoryFolder = folders.findFactoryFile(factoryFolderName, root);
+    stampFolder(root, true);
+    if (hasFactoryFolder)
         for (const auto& path : AppDataFolders::listFolder(root, juce::File::findDirectories, "*"))
             addBank(false, makeValidPresetName(fileNameOf(path), false), fileNameOf(path));
 
-    if (folders.findUserFile(userFolderName, root))
+    const bool hasUserFolder = folders.findUserFile(userFolderName, root);
+    stampFolder(root, true);
+    if (hasUserFolder)
         for (const auto& path : AppDataFolders::listFolder(root, juce::File::findDirectories, "*"))
             addBank(true, makeValidPresetName(fileNameOf(path), false),
                     userFolderName + "/" + fileNameOf(path));
@@ -121,6 +127,29 @@ int PresetLibrary::getListingCount() const
     return listingCount;
 }
 
+bool PresetLibrary::haveFoldersChanged() const
+{
+    // Copied, so that a host that asks for the state meanwhile does not wait for the file system.
+    const auto listed = [this]
+    {
+        const std::scoped_lock lock(mutex);
+        return listedFolders;
+    }();
+    return std::ranges::any_of(listed, [](const ListedFolder& folder)
+                               { return AppDataFolders::changeStampOf(folder.path) != folder.stamp; });
+}
+
+void PresetLibrary::stampFolder(const juce::String& path, bool forBanks)
+{
+    const ListedFolder folder{path, forBanks, AppDataFolders::changeStampOf(path)};
+    const auto same = std::ranges::find_if(listedFolders, [&](const ListedFolder& listed)
+                                           { return listed.path == path && listed.forBanks == forBanks; });
+    if (same != listedFolders.end())
+        *same = folder;
+    else
+        listedFolders.push_back(folder);
+}
+
 void PresetLibrary::addBank(bool writable, const juce::String& name, const juce::String& folder)
 {
     const int index = static_cast<int>(banks.size());
@@ -133,7 +162,12 @@ bool PresetLibrary::rescanBank(int bankIndex)
     const std::scoped_lock lock(mutex);
 
     juce::String folder;
-    if (bankAt(bankIndex) == nullptr || !findFolder(*bankAt(bankIndex), folder))
+    if (bankAt(bankIndex) == nullptr)
+        return false;
+
+    const bool found = findFolder(*bankAt(bankIndex), folder);
+    stampFolder(folder, false);
+    if (!found)
         return false;
 
     auto& bank = banks[static_cast<size_t>(bankIndex)];

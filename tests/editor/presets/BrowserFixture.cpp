@@ -76,6 +76,17 @@ void PresetBrowser::inAnotherWindow(const std::function<void()>& work)
     swapWindows();
 }
 
+bool PresetBrowser::listsAfresh()
+{
+    const auto& library = processor->presetLibrary;
+    const int before = library.getListingCount();
+    const auto deadline = juce::Time::getMillisecondCounter() + 3000;
+    while (library.getListingCount() == before && juce::Time::getMillisecondCounter() < deadline)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    deliverMessages();
+    return library.getListingCount() != before;
+}
+
 float PresetBrowser::bass() const
 {
     return processor->getParameters()[bassIndex]->getValue();

@@ -34,6 +34,10 @@ protected:
         window. */
     void inAnotherWindow(const std::function<void()>& work);
 
+    /** Runs the message loop until the browser has listed its folders afresh, which an open one does soon
+        after something changes in them. False if it has not within a few of its looks. */
+    bool listsAfresh();
+
     float bass() const;
     void setBass(float value);
     juce::MemoryBlock state() const;
