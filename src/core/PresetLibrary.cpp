@@ -62,6 +62,14 @@ const PresetInfo* findFile(const PresetBank& bank, const juce::File& file)
     return found != bank.presets.end() ? &*found : nullptr;
 }
 
+/** By its file first, as two presets may show one name, then by its name, as its file may have been renamed
+    to sort elsewhere. */
+const PresetInfo* findSame(const PresetBank& bank, const PresetInfo& preset)
+{
+    const auto* sameFile = findFile(bank, preset.path);
+    return sameFile != nullptr ? sameFile : findNamed(bank, preset.name);
+}
+
 std::unique_ptr<juce::MemoryBlock> copyPresetState(ByteView file)
 {
     const auto state = findPresetState(file);
@@ -110,15 +118,17 @@ void PresetLibrary::relist()
     const std::scoped_lock lock(mutex);
 
     const auto before = current;
-    const auto bankName = before.valid ? bankAt(before.bankIndex)->name : juce::String();
     const auto place = before.valid ? placeOf(before) : vacancy;
 
     rescan();
-    if (before.valid && selectByName(bankName, before.name))
-        return;
-
-    current.name = before.name;
     vacancy = place;
+
+    // In the bank of the same folder: another bank may show the same names.
+    const auto* bank = before.valid ? vacantBank() : nullptr;
+    if (const auto* same = bank != nullptr ? findSame(*bank, before) : nullptr)
+        makeCurrent(*same);
+    else
+        current.name = before.name;
 }
 
 int PresetLibrary::getListingCount() const
@@ -182,13 +192,10 @@ bool PresetLibrary::rescanBank(int bankIndex)
                                     .writable = bank.writable,
                                     .path = path});
 
-    // By its file first: two presets may show one name.
     if (current.valid && current.bankIndex == bankIndex)
     {
-        if (const auto* sameFile = findFile(bank, current.path))
-            current = *sameFile;
-        else if (const auto* sameName = findNamed(bank, current.name))
-            current = *sameName;
+        if (const auto* same = findSame(bank, current))
+            current = *same;
         else
             leavePlace(current);
     }

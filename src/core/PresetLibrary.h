@@ -51,8 +51,8 @@ public:
     /** Leaves no preset current. */
     void rescan();
 
-    /** Rescans, and makes the same preset current again while its bank lists it under its name. One that
-        is gone keeps its place, as a deleted one does. */
+    /** Rescans, and makes the same preset current again while the bank of its folder lists its file, or a
+        file under its name. One that is gone keeps its place, as a deleted one does. */
     void relist();
 
     /** Goes up by one whenever the banks are listed afresh, so that a view can tell that its list is old. */
