@@ -144,7 +144,9 @@ private:
     const PresetBank* vacantBank() const;
 
     /** A folder as it was just before it was listed, so that whatever changes it during the listing or
-        after is seen. The user's folder is listed once for its banks and once for its presets. */
+        after is seen. The user's folder is listed once for its banks and once for its presets, so that a
+        save there, which lists only its presets afresh, is followed by one whole listing: a bank may have
+        been added meanwhile. */
     struct ListedFolder
     {
         juce::String path;

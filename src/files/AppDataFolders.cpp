@@ -3,16 +3,11 @@
 #include "files/FileReading.h"
 #include "files/Product.h"
 #include "files/SafeFiles.h"
+#include "files/WindowsApi.h"
 
 #include <iostream>
 
-#if JUCE_WINDOWS
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
+#if !JUCE_WINDOWS
 #include <sys/stat.h>
 #endif
 
