@@ -76,15 +76,17 @@ void PresetBrowser::inAnotherWindow(const std::function<void()>& work)
     swapWindows();
 }
 
-bool PresetBrowser::listsAfresh()
+bool PresetBrowser::showsTheFolders()
 {
-    const auto& library = processor->presetLibrary;
-    const int before = library.getListingCount();
+    const auto shows = [this] {
+        return view() != nullptr && !view()->isListingOld() && !processor->presetLibrary.haveFoldersChanged();
+    };
+
     const auto deadline = juce::Time::getMillisecondCounter() + 3000;
-    while (library.getListingCount() == before && juce::Time::getMillisecondCounter() < deadline)
+    while (!shows() && juce::Time::getMillisecondCounter() < deadline)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
     deliverMessages();
-    return library.getListingCount() != before;
+    return shows();
 }
 
 float PresetBrowser::bass() const

@@ -34,9 +34,9 @@ protected:
         window. */
     void inAnotherWindow(const std::function<void()>& work);
 
-    /** Runs the message loop until the browser has listed its folders afresh, which an open one does soon
-        after something changes in them. False if it has not within a few of its looks. */
-    bool listsAfresh();
+    /** Runs the message loop until the open browser lists what is in the folders, which it does soon after
+        something changes in them. False if it does not within a few of its looks. */
+    bool showsTheFolders();
 
     float bass() const;
     void setBass(float value);

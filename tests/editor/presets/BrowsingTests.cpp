@@ -184,15 +184,21 @@ TEST_F(PresetBrowser, ListsWhatIsAddedOrRemovedByHandWhileItIsOpenAndLooksAtNoth
         if (*shown != 0)
             clickOn(row(shown));
         make();
-        EXPECT_TRUE(listsAfresh()) << change;
+        EXPECT_TRUE(showsTheFolders()) << change;
         EXPECT_EQ(banks() + ": " + presets(), listed) << change;
     }
 
-    // Nothing changes, and then the browser is closed: it lists nothing, and it looks at nothing.
-    EXPECT_FALSE(listsAfresh());
+    // Nothing changes, and then the browser is closed: it lists nothing afresh, and it looks at nothing.
+    const auto listingsWithin = [this](int milliseconds)
+    {
+        const int before = processor->presetLibrary.getListingCount();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(milliseconds);
+        return processor->presetLibrary.getListingCount() - before;
+    };
+    EXPECT_EQ(listingsWithin(1500), 0);
     click(*window, {0, 0});
     addPreset("User Presets/Closed", 0.5f);
-    EXPECT_FALSE(listsAfresh());
+    EXPECT_EQ(listingsWithin(1500), 0);
     openBrowser();
     clickOn(row("User Presets"));
     EXPECT_EQ(presets(), "By Hand, Closed");
@@ -269,7 +275,7 @@ TEST_F(PresetBrowser, EveryOpenWindowListsWhatAnotherSavesOrDeletes)
     inAnotherWindow(
         [&]
         {
-            ASSERT_TRUE(listsAfresh());
+            ASSERT_TRUE(showsTheFolders());
             EXPECT_EQ(presets(), "Mine");
             click(*window, {0, 0});
             for (int i = 0; i < 3; ++i)
@@ -283,7 +289,7 @@ TEST_F(PresetBrowser, EveryOpenWindowListsWhatAnotherSavesOrDeletes)
     inAnotherWindow(
         [&]
         {
-            ASSERT_TRUE(listsAfresh());
+            ASSERT_TRUE(showsTheFolders());
             EXPECT_EQ(presets(), "");
             EXPECT_EQ(banks(), "Standard, Ballad, [User Presets]");
             EXPECT_FALSE(bar().getPreset().valid);
@@ -311,7 +317,7 @@ TEST_F(PresetBrowser, AQuestionOrANameLeftOpenMeansWhatItDidAfterAnotherWindowSa
     inAnotherWindow(
         [&]
         {
-            ASSERT_TRUE(listsAfresh());
+            ASSERT_TRUE(showsTheFolders());
             press("Confirm");
             EXPECT_EQ(presets(), "Alpha, Zest");
             press("Save As");
@@ -323,7 +329,7 @@ TEST_F(PresetBrowser, AQuestionOrANameLeftOpenMeansWhatItDidAfterAnotherWindowSa
     inAnotherWindow(
         [&]
         {
-            ASSERT_TRUE(listsAfresh());
+            ASSERT_TRUE(showsTheFolders());
             press("Save");
         });
     EXPECT_TRUE(presetFile("User Presets/Beta").exists());
