@@ -62,6 +62,14 @@ const PresetInfo* findFile(const PresetBank& bank, const juce::File& file)
     return found != bank.presets.end() ? &*found : nullptr;
 }
 
+/** By its file first, as two presets may show one name, then by its name, as its file may have been renamed
+    to sort elsewhere. */
+const PresetInfo* findSame(const PresetBank& bank, const PresetInfo& preset)
+{
+    const auto* sameFile = findFile(bank, preset.path);
+    return sameFile != nullptr ? sameFile : findNamed(bank, preset.name);
+}
+
 std::unique_ptr<juce::MemoryBlock> copyPresetState(ByteView file)
 {
     const auto state = findPresetState(file);
@@ -86,12 +94,18 @@ void PresetLibrary::rescan()
     current.name = "missing preset";
     vacancy.reset();
 
+    listedFolders.clear();
+
     juce::String root;
-    if (folders.findFactoryFile(factoryFolderName, root))
+    const bool hasFactoryFolder = folders.findFactoryFile(factoryFolderName, root);
+    stampFolder(root, true);
+    if (hasFactoryFolder)
         for (const auto& path : AppDataFolders::listFolder(root, juce::File::findDirectories, "*"))
             addBank(false, makeValidPresetName(fileNameOf(path), false), fileNameOf(path));
 
-    if (folders.findUserFile(userFolderName, root))
+    const bool hasUserFolder = folders.findUserFile(userFolderName, root);
+    stampFolder(root, true);
+    if (hasUserFolder)
         for (const auto& path : AppDataFolders::listFolder(root, juce::File::findDirectories, "*"))
             addBank(true, makeValidPresetName(fileNameOf(path), false),
                     userFolderName + "/" + fileNameOf(path));
@@ -104,21 +118,46 @@ void PresetLibrary::relist()
     const std::scoped_lock lock(mutex);
 
     const auto before = current;
-    const auto bankName = before.valid ? bankAt(before.bankIndex)->name : juce::String();
     const auto place = before.valid ? placeOf(before) : vacancy;
 
     rescan();
-    if (before.valid && selectByName(bankName, before.name))
-        return;
-
-    current.name = before.name;
     vacancy = place;
+
+    // In the bank of the same folder: another bank may show the same names.
+    const auto* bank = before.valid ? vacantBank() : nullptr;
+    if (const auto* same = bank != nullptr ? findSame(*bank, before) : nullptr)
+        makeCurrent(*same);
+    else
+        current.name = before.name;
 }
 
 int PresetLibrary::getListingCount() const
 {
     const std::scoped_lock lock(mutex);
     return listingCount;
+}
+
+bool PresetLibrary::haveFoldersChanged() const
+{
+    // Copied, so that a host that asks for the state meanwhile does not wait for the file system.
+    const auto listed = [this]
+    {
+        const std::scoped_lock lock(mutex);
+        return listedFolders;
+    }();
+    return std::ranges::any_of(listed, [](const ListedFolder& folder)
+                               { return AppDataFolders::changeStampOf(folder.path) != folder.stamp; });
+}
+
+void PresetLibrary::stampFolder(const juce::String& path, bool forBanks)
+{
+    const ListedFolder folder{path, forBanks, AppDataFolders::changeStampOf(path)};
+    const auto same = std::ranges::find_if(listedFolders, [&](const ListedFolder& listed)
+                                           { return listed.path == path && listed.forBanks == forBanks; });
+    if (same != listedFolders.end())
+        *same = folder;
+    else
+        listedFolders.push_back(folder);
 }
 
 void PresetLibrary::addBank(bool writable, const juce::String& name, const juce::String& folder)
@@ -133,7 +172,12 @@ bool PresetLibrary::rescanBank(int bankIndex)
     const std::scoped_lock lock(mutex);
 
     juce::String folder;
-    if (bankAt(bankIndex) == nullptr || !findFolder(*bankAt(bankIndex), folder))
+    if (bankAt(bankIndex) == nullptr)
+        return false;
+
+    const bool found = findFolder(*bankAt(bankIndex), folder);
+    stampFolder(folder, false);
+    if (!found)
         return false;
 
     auto& bank = banks[static_cast<size_t>(bankIndex)];
@@ -148,13 +192,10 @@ bool PresetLibrary::rescanBank(int bankIndex)
                                     .writable = bank.writable,
                                     .path = path});
 
-    // By its file first: two presets may show one name.
     if (current.valid && current.bankIndex == bankIndex)
     {
-        if (const auto* sameFile = findFile(bank, current.path))
-            current = *sameFile;
-        else if (const auto* sameName = findNamed(bank, current.name))
-            current = *sameName;
+        if (const auto* same = findSame(bank, current))
+            current = *same;
         else
             leavePlace(current);
     }

@@ -51,12 +51,18 @@ public:
     /** Leaves no preset current. */
     void rescan();
 
-    /** Rescans, and makes the same preset current again while its bank lists it under its name. One that
-        is gone keeps its place, as a deleted one does. */
+    /** Rescans, and makes the same preset current again while the bank of its folder lists its file, or a
+        file under its name. One that is gone keeps its place, as a deleted one does. */
     void relist();
 
     /** Goes up by one whenever the banks are listed afresh, so that a view can tell that its list is old. */
     int getListingCount() const;
+
+    /** Whether a file or folder has been added, removed or renamed, by this library or anything else, in a
+        folder since it was listed: the factory and user folders, for their banks, and each bank's folder,
+        for its presets. It looks once at each folder, and reads none. */
+    bool haveFoldersChanged() const;
+
     /** Lists the bank's files afresh, under the names that rescan() gives them. */
     bool rescanBank(int bankIndex);
 
@@ -137,6 +143,18 @@ private:
     /** Where the place is kept, if the bank is still listed. */
     const PresetBank* vacantBank() const;
 
+    /** A folder as it was just before it was listed, so that whatever changes it during the listing or
+        after is seen. The user's folder is listed once for its banks and once for its presets, so that a
+        save there, which lists only its presets afresh, is followed by one whole listing: a bank may have
+        been added meanwhile. */
+    struct ListedFolder
+    {
+        juce::String path;
+        bool forBanks = false;
+        int64_t stamp = 0;
+    };
+
+    void stampFolder(const juce::String& path, bool forBanks);
     void addBank(bool writable, const juce::String& name, const juce::String& folder);
     bool findFolder(const PresetBank& bank, juce::String& fullPath) const;
     juce::String listedName(const PresetBank& bank, const juce::String& fileName) const;
@@ -155,6 +173,7 @@ private:
     mutable std::recursive_mutex mutex;
     std::vector<PresetBank> banks;
     int listingCount = 0;
+    std::vector<ListedFolder> listedFolders;
     PresetInfo current;
     std::optional<Place> vacancy; // where the current preset stood, while it is not valid
 };

@@ -3,8 +3,13 @@
 #include "files/FileReading.h"
 #include "files/Product.h"
 #include "files/SafeFiles.h"
+#include "files/WindowsApi.h"
 
 #include <iostream>
+
+#if !JUCE_WINDOWS
+#include <sys/stat.h>
+#endif
 
 namespace velvane
 {
@@ -78,6 +83,25 @@ juce::StringArray AppDataFolders::listFolder(const juce::String& folderPath,
 
     paths.sort(false);
     return paths;
+}
+
+int64_t AppDataFolders::changeStampOf(const juce::String& folderPath)
+{
+#if JUCE_WINDOWS
+    WIN32_FILE_ATTRIBUTE_DATA information{};
+    if (!GetFileAttributesExW(folderPath.toWideCharPointer(), GetFileExInfoStandard, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return 0;
+
+    const auto& time = information.ftLastWriteTime;
+    return static_cast<int64_t>(uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime);
+#else
+    struct stat information = {};
+    if (::stat(folderPath.toRawUTF8(), &information) != 0 || !S_ISDIR(information.st_mode))
+        return 0;
+
+    return int64_t{information.st_mtim.tv_sec} * 1'000'000'000 + information.st_mtim.tv_nsec;
+#endif
 }
 
 bool AppDataFolders::findUserFile(const juce::String& relativePath, juce::String& fullPath) const

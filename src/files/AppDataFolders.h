@@ -29,6 +29,11 @@ public:
     static juce::StringArray listFolder(const juce::String& folderPath, juce::File::TypesOfFileToFind kind,
                                         const juce::String& wildcard);
 
+    /** Changes whenever a file or folder is added to the folder, removed from it or renamed in it, which
+        sets the folder's modification time; 0 when there is no folder. It costs one call of the system and
+        lists nothing. The time is kept to the file system's finest step, where JUCE's has whole seconds. */
+    static int64_t changeStampOf(const juce::String& folderPath);
+
     /** Set the full path, and say whether anything is there. */
     bool findUserFile(const juce::String& relativePath, juce::String& fullPath) const;
     bool findFactoryFile(const juce::String& relativePath, juce::String& fullPath) const;

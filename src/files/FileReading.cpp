@@ -1,14 +1,9 @@
 #include "files/FileReading.h"
 
 #include "files/Utf8.h"
+#include "files/WindowsApi.h"
 
-#if JUCE_WINDOWS
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
+#if !JUCE_WINDOWS
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>

@@ -365,6 +365,23 @@ TEST_F(Presets, RelistingKeepsTheCurrentPresetWhereverItNowStands)
     EXPECT_FALSE(library.canGoNext() || library.canGoPrevious());
 }
 
+TEST_F(Presets, RelistingKeepsTheSameFileCurrentThoughAnotherBankShowsTheSameNames)
+{
+    // A bank of the user's own named as a factory bank, with a preset named as a factory one, later renamed.
+    const auto warm = data.write("User Presets/0_Standard/1_Warm.velvanepreset", presetFileOf());
+    const auto renamed = data.file("User Presets/0_Standard/2_Warm.velvanepreset");
+    library.relist();
+    const auto [bank, preset] = library.positionOf(warm.getFullPathName()).value();
+    ASSERT_TRUE(library.select(bank, preset));
+
+    library.relist();
+    EXPECT_EQ(library.getCurrentPreset().path, warm.getFullPathName());
+    ASSERT_TRUE(warm.moveFileTo(renamed));
+    library.relist();
+    EXPECT_EQ(library.getCurrentPreset().path, renamed.getFullPathName());
+    EXPECT_EQ(current(), juce::String("Warm ") + juce::String(bank) + "/0");
+}
+
 TEST(PresetState, NamesAPresetThatWasSavedAfterTheListWasMade)
 {
     const ScratchDataFolder data;

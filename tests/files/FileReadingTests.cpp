@@ -1,3 +1,4 @@
+#include "files/AppDataFolders.h"
 #include "files/FileReading.h"
 #include "support/DataFolder.h"
 
@@ -51,6 +52,38 @@ TEST(RegularFile, FindsWhereANameInsideAFolderReallyLeads)
     EXPECT_EQ(realFileInside(sub, "../../pack/sub/file"), file);
     for (const auto* name : {"missing", "../other", "..", "../sub", "~"})
         EXPECT_FALSE(realFileInside(sub, name)) << name;
+}
+
+TEST(DataFolder, AFoldersStampChangesWithEachEntryAddedRemovedOrRenamedInIt)
+{
+    const ScratchDataFolder data;
+    const auto folder = data.file("bank");
+    const auto stamp = [&] { return AppDataFolders::changeStampOf(folder.getFullPathName()); };
+    EXPECT_EQ(stamp(), 0);
+    data.writeText("bank/file", "");
+    EXPECT_NE(stamp(), 0);
+    data.writeText("other", "");
+    EXPECT_EQ(AppDataFolders::changeStampOf(data.file("other").getFullPathName()), 0);
+
+    // Within a second of each other, as the folders of an open browser may change. Older kernels keep a
+    // folder's time in steps of their clock's tick, up to 10 ms, and so do the steps here.
+    const std::pair<const char*, std::function<bool()>> changes[] = {
+        {"a file added", [&] { return folder.getChildFile("added").create().wasOk(); }},
+        {"a file renamed",
+         [&] { return folder.getChildFile("added").moveFileTo(folder.getChildFile("moved")); }},
+        {"a file removed", [&] { return folder.getChildFile("moved").deleteFile(); }},
+        {"a folder added", [&] { return folder.getChildFile("sub").createDirectory().wasOk(); }},
+        {"a folder renamed",
+         [&] { return folder.getChildFile("sub").moveFileTo(folder.getChildFile("bank")); }},
+        {"a folder removed", [&] { return folder.getChildFile("bank").deleteRecursively(); }},
+    };
+    for (const auto& [change, make] : changes)
+    {
+        juce::Thread::sleep(20);
+        const auto before = stamp();
+        ASSERT_TRUE(make()) << change;
+        EXPECT_NE(stamp(), before) << change;
+    }
 }
 
 #if !JUCE_WINDOWS

@@ -6,6 +6,7 @@
 #include "host/Snapshot.h"
 #include "hosts/BuiltPlugin.h"
 #include "support/DataFolder.h"
+#include "support/Pictures.h"
 
 namespace velvane::test
 {
@@ -63,10 +64,15 @@ public:
     juce::Colour colourAt(Place place)
     {
         const auto pixel = zoomed(place);
-        return snapshotOf(window.getWindowHandle()).getPixelAt(pixel.x, pixel.y);
+        return velvane::snapshotOf(window.getWindowHandle()).getPixelAt(pixel.x, pixel.y);
     }
 
     void click(Place place) { xdotool(moveTo(place) + " click 1"); }
+
+    juce::Image picture(juce::Rectangle<int> area) const
+    {
+        return velvane::snapshotOf(window.getWindowHandle()).getClippedImage(area * window.getWidth() / 1024);
+    }
 
     /** They open a moment after the click: a click on them before then would fall on the window. */
     void openSettings()
@@ -112,6 +118,14 @@ float valueOf(HostedPlugin& plugin, Parameter parameter)
 {
     return plugin.instance().getParameters()[indexOf(parameter)]->getValue();
 }
+
+/** In the open browser, with the banks that ship: the last of them, and the first row of its presets. */
+namespace browser
+{
+constexpr Place saveAsButton{407, 80}, nameField{512, 205}, confirmButton{603, 241};
+constexpr Place userPresetsRow{390, 251}, firstPresetsDeleteButton{704, 131};
+const juce::Rectangle<int> presetList{490, 119, 224, 219};
+} // namespace browser
 
 class RealWindow : public BuiltPlugin
 {
@@ -226,6 +240,31 @@ TEST_P(RealWindow, TwoInstancesOpenAndCloseWithPopupsUpWhileTheyPlay)
             window.click(place);
         EXPECT_TRUE(eventually([&] { return window.brightnessAt(card) < undimmed - 0.1f; }));
     }
+}
+
+/** Each format's plug-in file keeps its own statics, so that only the folders pass what one window changes
+    to the other. The format of the test saves and deletes, and the other watches. */
+TEST_P(RealWindow, APresetSavedOrDeletedInOneFormatShowsInTheOthersOpenBrowser)
+{
+    const auto plugin = load();
+    const auto other = HostedPlugin::load(GetParam() == Format::vst3 ? stagedVst2() : stagedVst3());
+    LiveWindow saving(*plugin), watching(*other, Place(1200, 60));
+    saving.click(presetBar);
+    watching.click(presetBar);
+    watching.click(browser::userPresetsRow);
+    pause(300); // for the rows to be painted
+    const auto empty = watching.picture(browser::presetList);
+
+    saving.click(browser::saveAsButton);
+    saving.click(browser::nameField);
+    saving.press("ctrl+a");
+    saving.type("Mine");
+    saving.press("Return");
+    EXPECT_TRUE(eventually([&] { return !haveSamePixels(watching.picture(browser::presetList), empty); }));
+
+    saving.click(browser::firstPresetsDeleteButton);
+    saving.click(browser::confirmButton);
+    EXPECT_TRUE(eventually([&] { return haveSamePixels(watching.picture(browser::presetList), empty); }));
 }
 
 } // namespace

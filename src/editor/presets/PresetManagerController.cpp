@@ -14,14 +14,6 @@ using Browser = juce::FileBrowserComponent;
 constexpr std::string_view rescanAllMessage = "p";
 constexpr std::string_view rescanLastBankMessage = "r";
 
-/** Every window's browser in this process: each instance lists the folders for itself, and learns from the
-    others when they change what is in them. Message thread only. */
-std::vector<PresetManagerController*>& browsers()
-{
-    static std::vector<PresetManagerController*> all;
-    return all;
-}
-
 /** Not every dialog adds the extension, and without it the import dialog would not offer the file. Nobody
     was asked about replacing a file of the longer name, so such a file is left alone. */
 juce::File withPresetExtension(const juce::File& chosen)
@@ -40,12 +32,6 @@ PresetManagerController::PresetManagerController(PresetDataProvider& dataProvide
                                                  const PresetBrowserStyle& style)
     : provider(dataProvider), library(presetLibrary), view(library, *provider.getComponent(), *this, style)
 {
-    browsers().push_back(this);
-}
-
-PresetManagerController::~PresetManagerController()
-{
-    std::erase(browsers(), this);
 }
 
 void PresetManagerController::showCurrentPreset()
@@ -77,14 +63,9 @@ bool PresetManagerController::loadPreset(int bankIndex, int presetIndex)
 void PresetManagerController::deletePreset(int bankIndex, int presetIndex)
 {
     if (library.deletePresetFile(bankIndex, presetIndex))
-    {
         view.selectBank(bankIndex);
-        tellTheOtherBrowsers();
-    }
     else
-    {
         view.reportFailure("The preset could not be deleted.");
-    }
 }
 
 void PresetManagerController::importPreset()
@@ -94,10 +75,7 @@ void PresetManagerController::importPreset()
                {
                    if (const auto bytes = readRegularFile(file, maxFileBytes::preset);
                        bytes && applyPresetFile(*bytes, file.getFileName()))
-                   {
                        view.backgroundPlateClicked();
-                       tellTheOtherBrowsers();
-                   }
                    else
                        view.closeAndReport("could not be imported.", file.getFileName());
                });
@@ -162,11 +140,9 @@ void PresetManagerController::rescanAndReselect()
     view.showListing();
 }
 
-void PresetManagerController::tellTheOtherBrowsers()
+void PresetManagerController::rescanPresets()
 {
-    for (auto* other : browsers())
-        if (other != this)
-            other->presetChangeReceived(rescanAllMessage.data());
+    presetChangeReceived(rescanAllMessage.data());
 }
 
 juce::String PresetManagerController::bankName(int bankIndex) const

@@ -42,7 +42,6 @@ public:
     /** Keeps both references. */
     PresetManagerController(PresetDataProvider& provider, PresetLibrary& library,
                             const PresetBrowserStyle& style);
-    ~PresetManagerController() override;
 
     PresetManagerView& getView() { return view; }
 
@@ -59,8 +58,7 @@ private:
     void importPreset() override;
     void exportPreset() override;
     void deletePreset(int bankIndex, int presetIndex) override;
-    void rescanPresets() override { rescanAndReselect(); }
-    void presetsSaved() override { tellTheOtherBrowsers(); }
+    void rescanPresets() override;
 
     /** Returns at once. onChosen is not called when the dialog is cancelled or the window closes first. */
     void chooseFile(const juce::String& title, int flags, std::function<void(const juce::File&)> onChosen);
@@ -69,7 +67,6 @@ private:
     bool applyPresetFile(const juce::MemoryBlock& file, const juce::String& name);
     juce::String bankName(int bankIndex) const;
     void rescanAndReselect();
-    void tellTheOtherBrowsers();
 
     PresetDataProvider& provider;
     PresetLibrary& library;

@@ -10,6 +10,10 @@ constexpr const char* saveFailedText = "The preset could not be saved.";
 constexpr const char* factoryPresetText = "A factory preset cannot be changed. Use Save As.";
 constexpr const char* noPresetText = "This sound is not a preset yet. Use Save As.";
 
+/** Soon enough for a user who turns from one window to the other. Each look asks the system once about
+    each listed folder, and reads none. */
+constexpr int folderCheckMs = 500;
+
 /** The presets in the user's own sub-banks are safe from the delete button, like the factory's. */
 bool isUserOwned(const PresetInfo& preset)
 {
@@ -143,13 +147,21 @@ void PresetManagerView::revealButtonClicked()
     }
 
     delegate.rescanPresets();
+    startTimer(folderCheckMs);
     background.setBounds(host.getLocalBounds());
     host.addAndMakeVisible(background);
     host.addAndMakeVisible(this);
 }
 
+void PresetManagerView::timerCallback()
+{
+    if (library.haveFoldersChanged())
+        delegate.rescanPresets();
+}
+
 void PresetManagerView::backgroundPlateClicked()
 {
+    stopTimer();
     saveAs.releaseState();
     closeSaveAs();
     removeChildComponent(&dialogue);
@@ -231,8 +243,6 @@ void PresetManagerView::saveClicked()
         reportFailure(factoryPresetText);
     else if (!library.overwritePreset(delegate.getCurrentState(), current.bankIndex, current.presetIndex))
         reportFailure(saveFailedText);
-    else
-        delegate.presetsSaved();
 
     // Saving lists the bank anew. Files that came or went meanwhile would leave rows naming other presets.
     selectBank(shownBank);
@@ -278,7 +288,6 @@ bool PresetManagerView::saveAsConfirmed(int bankIndex, const juce::String& name,
 
     closeSaveAs();
     selectBank(bankIndex);
-    delegate.presetsSaved();
     return true;
 }
 

@@ -30,7 +30,8 @@ class PresetManagerView final : public juce::Component,
                                 private PMList::Delegate,
                                 private PMPanel::Delegate,
                                 private PMSaveAs::Delegate,
-                                private PMModalDialogue::Delegate
+                                private PMModalDialogue::Delegate,
+                                private juce::Timer
 {
 public:
     class Delegate
@@ -47,9 +48,6 @@ public:
 
         /** The folders may have changed since the library was listed. */
         virtual void rescanPresets() = 0;
-
-        /** A preset file has been written here. */
-        virtual void presetsSaved() = 0;
     };
 
     class Background final : public juce::Component
@@ -110,6 +108,11 @@ public:
 
 private:
     void revealButtonClicked() override;
+
+    /** While the browser is open, so that it lists what another window, program or person puts into the
+        folders or takes from them. */
+    void timerCallback() override;
+
     void nextPresetRequested() override;
     void previousPresetRequested() override;
     bool canGoToNextPreset() const override { return library.canGoNext(); }

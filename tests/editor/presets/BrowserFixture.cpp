@@ -76,6 +76,19 @@ void PresetBrowser::inAnotherWindow(const std::function<void()>& work)
     swapWindows();
 }
 
+bool PresetBrowser::showsTheFolders()
+{
+    const auto shows = [this] {
+        return view() != nullptr && !view()->isListingOld() && !processor->presetLibrary.haveFoldersChanged();
+    };
+
+    const auto deadline = juce::Time::getMillisecondCounter() + 3000;
+    while (!shows() && juce::Time::getMillisecondCounter() < deadline)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    deliverMessages();
+    return shows();
+}
+
 float PresetBrowser::bass() const
 {
     return processor->getParameters()[bassIndex]->getValue();

@@ -34,6 +34,10 @@ protected:
         window. */
     void inAnotherWindow(const std::function<void()>& work);
 
+    /** Runs the message loop until the open browser lists what is in the folders, which it does soon after
+        something changes in them. False if it does not within a few of its looks. */
+    bool showsTheFolders();
+
     float bass() const;
     void setBass(float value);
     juce::MemoryBlock state() const;

@@ -158,6 +158,52 @@ TEST_F(PresetBrowser, ListsWhatCameAndWentMeanwhileWheneverItOpens)
     EXPECT_EQ(presets(), "By Hand");
 }
 
+TEST_F(PresetBrowser, ListsWhatIsAddedOrRemovedByHandWhileItIsOpenAndLooksAtNothingOnceClosed)
+{
+    addPreset("User Presets/01_Live/01_Opener", 0.5f);
+    addPreset("User Presets/Zed", 0.625f);
+    openWindow();
+    openBrowser();
+    clickOn(row("User Presets"));
+
+    // Each in another folder: the user's, a bank's, the user's for its banks and the factory's.
+    const std::tuple<const char*, const char*, std::function<void()>, const char*> changes[] = {
+        {"a preset added", "", [&] { addPreset("User Presets/By Hand", 0.5f); },
+         "Standard, Ballad, Live, [User Presets]: By Hand, Zed"},
+        {"a preset removed", "", [&] { presetFile("User Presets/Zed").deleteFile(); },
+         "Standard, Ballad, Live, [User Presets]: By Hand"},
+        {"a preset added to a bank", "Live", [&] { addPreset("User Presets/01_Live/02_Encore", 0.5f); },
+         "Standard, Ballad, [Live], User Presets: Opener, Encore"},
+        {"a bank added", "", [&] { addPreset("User Presets/02_More/01_Late", 0.5f); },
+         "Standard, Ballad, [Live], More, User Presets: Opener, Encore"},
+        {"a factory bank added", "", [&] { addPreset("Factory Presets/03_Dream/01_Haze", 0.5f); },
+         "Standard, Ballad, Dream, [Live], More, User Presets: Opener, Encore"},
+    };
+    for (const auto& [change, shown, make, listed] : changes)
+    {
+        if (*shown != 0)
+            clickOn(row(shown));
+        make();
+        EXPECT_TRUE(showsTheFolders()) << change;
+        EXPECT_EQ(banks() + ": " + presets(), listed) << change;
+    }
+
+    // Nothing changes, and then the browser is closed: it lists nothing afresh, and it looks at nothing.
+    const auto listingsWithin = [this](int milliseconds)
+    {
+        const int before = processor->presetLibrary.getListingCount();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(milliseconds);
+        return processor->presetLibrary.getListingCount() - before;
+    };
+    EXPECT_EQ(listingsWithin(1500), 0);
+    click(*window, {0, 0});
+    addPreset("User Presets/Closed", 0.5f);
+    EXPECT_EQ(listingsWithin(1500), 0);
+    openBrowser();
+    clickOn(row("User Presets"));
+    EXPECT_EQ(presets(), "By Hand, Closed");
+}
+
 TEST_F(PresetBrowser, SaysSoWhenAListedPresetHasGoneAndListsItNoMore)
 {
     openWindow();
@@ -229,6 +275,7 @@ TEST_F(PresetBrowser, EveryOpenWindowListsWhatAnotherSavesOrDeletes)
     inAnotherWindow(
         [&]
         {
+            ASSERT_TRUE(showsTheFolders());
             EXPECT_EQ(presets(), "Mine");
             click(*window, {0, 0});
             for (int i = 0; i < 3; ++i)
@@ -242,6 +289,7 @@ TEST_F(PresetBrowser, EveryOpenWindowListsWhatAnotherSavesOrDeletes)
     inAnotherWindow(
         [&]
         {
+            ASSERT_TRUE(showsTheFolders());
             EXPECT_EQ(presets(), "");
             EXPECT_EQ(banks(), "Standard, Ballad, [User Presets]");
             EXPECT_FALSE(bar().getPreset().valid);
@@ -269,6 +317,7 @@ TEST_F(PresetBrowser, AQuestionOrANameLeftOpenMeansWhatItDidAfterAnotherWindowSa
     inAnotherWindow(
         [&]
         {
+            ASSERT_TRUE(showsTheFolders());
             press("Confirm");
             EXPECT_EQ(presets(), "Alpha, Zest");
             press("Save As");
@@ -277,7 +326,12 @@ TEST_F(PresetBrowser, AQuestionOrANameLeftOpenMeansWhatItDidAfterAnotherWindowSa
 
     addPreset("User Presets/02_More/01_Encore", 0.5f);
     saveAs("Aardvark");
-    inAnotherWindow([&] { press("Save"); });
+    inAnotherWindow(
+        [&]
+        {
+            ASSERT_TRUE(showsTheFolders());
+            press("Save");
+        });
     EXPECT_TRUE(presetFile("User Presets/Beta").exists());
     EXPECT_TRUE(presetFile("User Presets/Zest").exists());
     EXPECT_FALSE(presetFile("User Presets/Zed").exists());
