@@ -2,14 +2,13 @@
 
 #include "core/PresetFile.h"
 #include "files/Utf8.h"
+#include "files/WindowsApi.h"
 #include "host/LivePlayer.h"
 #include "host/PluginWindow.h"
 #include "host/Render.h"
 
 #if JUCE_WINDOWS
-#include <windows.h>
-
-#include <shellapi.h> // after windows.h, which it needs
+#include <shellapi.h> // after the system's own header, which it needs
 #endif
 
 namespace velvane
